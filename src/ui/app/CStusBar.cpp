@@ -1,6 +1,7 @@
 #include "ui/app/CStusBar.h"
 
 #include "data/OperatorTexts.h"
+#include "testing/SimulatedHid.h"
 #include "ui/app/ControlIds.h"
 #include "ui/widgets/UiText.h"
 
@@ -9,7 +10,9 @@
 
 namespace {
 const QColor kNoticeColor(128, 128, 128);
+const QColor kDemoColor(176, 0, 0);
 constexpr int kVerticalPadding = 6;
+constexpr int kDemoMargin = 8;
 } // namespace
 
 CStusBar::CStusBar(QWidget* parent) : QWidget(parent), m_pNotice(new QLabel(this)) {
@@ -23,10 +26,26 @@ CStusBar::CStusBar(QWidget* parent) : QWidget(parent), m_pNotice(new QLabel(this
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pNotice);
+    if (hv::DemoSensorInUse()) {
+        m_pDemo = new QLabel(UiText(hv::texts::kDemoSensorStatus), this);
+        m_pDemo->setObjectName(QStringLiteral("demoNotice"));
+        QFont bold = m_pDemo->font();
+        bold.setBold(true);
+        m_pDemo->setFont(bold);
+        QPalette demo = m_pDemo->palette();
+        demo.setColor(QPalette::WindowText, kDemoColor);
+        m_pDemo->setPalette(demo);
+        layout->addSpacing(kDemoMargin);
+        layout->addWidget(m_pDemo);
+    }
+    layout->addWidget(m_pNotice, 1);
     setFixedHeight(fontMetrics().height() + kVerticalPadding);
 }
 
 QString CStusBar::Text() const {
     return m_pNotice->text();
+}
+
+QString CStusBar::DemoNotice() const {
+    return m_pDemo ? m_pDemo->text() : QString();
 }
