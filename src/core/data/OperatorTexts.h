@@ -219,6 +219,9 @@ inline constexpr std::string_view kExportDone = "%1 rows were written to %2.";
 inline constexpr std::string_view kSummaryNoTest = "no test";
 inline constexpr std::string_view kSummaryNotAnalysed = "not analysed";
 // Column heads of the files written.
+// The test a row of results belongs to: its date and its number (MeasID).
+inline constexpr std::string_view kColumnTestDate = "Test date";
+inline constexpr std::string_view kColumnTestNumber = "Test number";
 inline constexpr std::string_view kColumnReport = "Report";
 inline constexpr std::string_view kColumnItem = "Item";
 inline constexpr std::string_view kColumnNormalRange = "Normal range";
