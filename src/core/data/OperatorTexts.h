@@ -52,6 +52,9 @@ inline constexpr std::string_view kPersonNoLongerStored =
     "This person is no longer in the database; it was deleted meanwhile. Nothing was saved.";
 inline constexpr std::string_view kGroupNoLongerStored =
     "This group is no longer in the database; it was deleted meanwhile. Nothing was saved.";
+// The person search found nobody.
+inline constexpr std::string_view kSearchNoMatch = "No tested person matches.";
+
 
 // --- Analysis ---
 // Why no report was made; %1 is the test's MeasID.
