@@ -1,5 +1,7 @@
 #include "common/CaseFolding.h"
 
+#include "common/Utf8.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
@@ -50,24 +52,6 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t at, char32_t& c) {
     return length;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 } // namespace
 
 char32_t FoldCodePoint(char32_t c) {
@@ -95,9 +79,9 @@ std::string FoldCase(std::string_view text) {
         at += length;
         if (c == kCapitalIWithDot) {
             out.push_back('i');
-            AppendUtf8(out, kCombiningDotAbove);
+            AppendUtf8(kCombiningDotAbove, out);
         } else {
-            AppendUtf8(out, FoldCodePoint(c));
+            AppendUtf8(FoldCodePoint(c), out);
         }
     }
     return out;
