@@ -122,7 +122,9 @@ TEST_P(ExchangeExportTest, PersonsReadBackUnchangedAndNoCellRuns) {
 
 TEST_P(ExchangeExportTest, ResultsAreTheValuesAndGradesOfThePages) {
     const int group = AddGroup("Acme");
-    const std::int32_t measId = AnalysedTest(group, "Alex", {2024, 6, 1, 9, 30, 0});
+    // A name a spreadsheet would run as a formula stays text in every row.
+    const std::string name = "=Alex Öberg";
+    const std::int32_t measId = AnalysedTest(group, name, {2024, 6, 1, 9, 30, 0});
     const std::string pages = AllPages(measId);
     const std::string path = (install.path() / "results.csv").string();
     ExportOutcome outcome;
@@ -134,14 +136,18 @@ TEST_P(ExchangeExportTest, ResultsAreTheValuesAndGradesOfThePages) {
 
     const auto records = ReadRecords(path);
     ASSERT_GT(records.size(), 1u);
-    EXPECT_EQ(records[0],
-              (std::vector<std::string>{"Report", "Item", "Normal range", "Value", "Grade"}));
+    EXPECT_EQ(records[0], (std::vector<std::string>{"Name", "Test date", "Test number", "Report",
+                                                    "Item", "Normal range", "Value", "Grade"}));
     int graded = 0;
     for (std::size_t i = 1; i < records.size(); ++i) {
-        const std::vector<std::string>& r = records[i];
-        ASSERT_EQ(r.size(), 5u);
-        for (const std::string& cell : r)
+        ASSERT_EQ(records[i].size(), 8u);
+        for (const std::string& cell : records[i])
             EXPECT_FALSE(SpreadsheetWouldRun(cell)) << cell;
+        // Whose test and which: the same in every row.
+        EXPECT_EQ(UnguardedCell(records[i][0]), name);
+        EXPECT_EQ(records[i][1], "2024-06-01 09:30");
+        EXPECT_EQ(records[i][2], std::to_string(measId));
+        const std::vector<std::string> r(records[i].begin() + 3, records[i].end());
         const std::string item = UnguardedCell(r[1]), range = UnguardedCell(r[2]);
         const std::string value = UnguardedCell(r[3]), grade = r[4];
         const std::string cells = "<TD class=td align=middle>" + item +

@@ -109,13 +109,63 @@ TEST_P(PersonsSearch, TypedTextOnlyEverTravelsAsABoundValue) {
     c.height = "1'2";
     c.address = "a\\b";
     const SearchQuery query = BuildSearchQuery(c, GetParam());
-    EXPECT_EQ(query.sql.find('\''), query.sql.find("'\\'")); // only the escape character
+    // The statement is the same whatever was typed: only which conditions are given shapes it.
+    SearchCriteria other = c;
+    other.name = "Zoë";
+    other.height = "9";
+    other.address = "'";
+    EXPECT_EQ(BuildSearchQuery(other, GetParam()).sql, query.sql);
     EXPECT_EQ(query.sql.find("x'y"), std::string::npos);
     ASSERT_EQ(query.params.size(), 3u);
     EXPECT_EQ(query.params[0], DbValue("%x'y%"));
     EXPECT_EQ(query.params[1], DbValue("1'2"));
     EXPECT_EQ(query.params[2], DbValue("%a\\\\b%"));
     EXPECT_NE(query.sql.find(" order by ExamerID desc"), std::string::npos);
+}
+
+// Names are found as written, whatever the case typed, in every script with letter case;
+// the file and the server find the same persons.
+TEST_P(PersonsSearch, LetterCaseIsIgnoredInEveryScript) {
+    const int g = AddGroup("Scripts");
+    const int oberg = AddPerson(g, "Öberg, Åsa");
+    const int sofia = AddPerson(g, "Σοφία Παπαδοπούλου", false);
+    const int odysseus = AddPerson(g, "ΟΔΥΣΣΕΥΣ ΚΑΡΑΣ");
+    const int irina = AddPerson(g, "Ирина Ёлкина", false, {{"Address", "ул. Ленина 5"}});
+    const int ilkay = AddPerson(g, "İLKAY ŞAHİN");
+    const int strauss = AddPerson(g, "Straße");
+    const int micro = AddPerson(g, "µ-Labor"); // the micro sign, not the Greek letter
+    struct Case {
+        const char* typed;
+        std::vector<int> keys;
+    };
+    const Case names[] = {
+        {"öberg", {oberg}},
+        {"ÖBERG", {oberg}},
+        {"åsa", {oberg}},
+        {"oberg", {}}, // a letter with a diacritic is another letter
+        {"σοφία", {sofia}},
+        {"ΣΟΦΊΑ ΠΑΠΑΔΟΠΟΎΛΟΥ", {sofia}},
+        {"Οδυσσεύς", {}}, // the accent still counts
+        {"οδυσσευς", {odysseus}},
+        {"ΟΔΥΣΣΕΥΣ κ", {odysseus}},
+        {"καρασ", {odysseus}}, // a final sigma is a sigma
+        {"ирина", {irina}},
+        {"ЁЛКИНА", {irina}},
+        {"İlkay", {ilkay}},
+        {"\u015Fahi\u0307n", {ilkay}},
+        {"STRAẞE", {strauss}},
+        {"μ-labor", {micro}},
+        {"小", {lee}},
+    };
+    for (const Case& c : names) {
+        SearchCriteria criteria;
+        criteria.name = c.typed;
+        EXPECT_EQ(Keys(criteria), c.keys) << c.typed;
+    }
+    SearchCriteria address;
+    address.address = "ЛЕНИНА";
+    EXPECT_EQ(Keys(address), std::vector<int>{irina});
+    EXPECT_TRUE(sink.messages.empty());
 }
 
 TEST_P(PersonsSearch, ABackslashInTypedTextIsFoundToo) {

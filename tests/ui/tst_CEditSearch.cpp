@@ -2,6 +2,7 @@
 #include "ui/persons/CEditSearch.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -52,7 +53,7 @@ private slots:
     void noConditionKeepsThePreviousResultsAndClearEmptiesAll();
     void selectPicksTheSelectedRowOnly();
     void doubleClickPicksTheRowOrNobody();
-    void enterDoesNothing();
+    void enterSearchesAndANamelessResultSaysSo();
 
 private:
     std::unique_ptr<hv::test::TestInstallation> m_install;
@@ -152,18 +153,36 @@ void TestCEditSearch::doubleClickPicksTheRowOrNobody() {
     QCOMPARE(offRows.m_ExamerID, 0);
 }
 
-void TestCEditSearch::enterDoesNothing() {
+void TestCEditSearch::enterSearchesAndANamelessResultSaysSo() {
+    AddPerson(AddGroup("H"), "Åsa Öberg", false);
     CEditSearch dialog;
     auto driver = Drive<CEditSearch>([&](CEditSearch& d) {
-        SetText(d, "name", QStringLiteral("Ann"));
+        auto* status = Child<QLabel>(d, "searchStatus");
+        SetText(d, "name", QStringLiteral("öBERG"));
         QTest::keyClick(Child<QLineEdit>(d, "name"), Qt::Key_Return);
         QVERIFY(d.isVisible());
+        QCOMPARE(Names(*d.ResultList()), QStringList({"Åsa Öberg"}));
+        QVERIFY(status->text().isEmpty());
+
+        SetText(d, "name", QStringLiteral("Nobody"));
+        QTest::keyClick(Child<QLineEdit>(d, "name"), Qt::Key_Enter);
         QCOMPARE(d.ResultList()->rowCount(), 0);
-        QTest::keyClick(&d, Qt::Key_Escape); // Escape is Exit
+        QCOMPARE(status->text(), QStringLiteral("No tested person matches."));
+        Click(d, "clearButton");
+        QVERIFY(status->text().isEmpty());
+
+        // Enter in the list picks the selected row.
+        SetText(d, "name", QStringLiteral("smith"));
+        QTest::keyClick(Child<QLineEdit>(d, "name"), Qt::Key_Return);
+        QCOMPARE(Names(*d.ResultList()), QStringList({"Dee Smith", "Ann Smith"}));
+        d.ResultList()->setFocus();
+        d.ResultList()->selectRow(1);
+        QTest::keyClick(d.ResultList(), Qt::Key_Return);
     });
-    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     QVERIFY(driver->Handled());
-    QCOMPARE(dialog.m_ExamerID, 0);
+    QCOMPARE(dialog.m_ExamerID, m_ann);
+    QVERIFY(m_sink->messages.empty());
 }
 
 QTEST_MAIN(TestCEditSearch)

@@ -247,7 +247,13 @@ void TestImportPersons::thePanesWriteTheirFiles() {
     run.Run();
     FileDialog::setNextFileName(results);
     report.Button(ctl::view::ExportResults)->click();
-    QVERIFY(Slurp(results).starts_with("\xEF\xBB\xBFReport,Item,Normal range,Value,Grade\r\n"));
+    const std::string written = Slurp(results);
+    QVERIFY(written.starts_with("\xEF\xBB\xBFName,Test date,Test number,Report,Item,Normal "
+                                "range,Value,Grade\r\n"));
+    // The first row of results names the person and the test.
+    const std::string firstRow = written.substr(written.find("\r\n") + 2);
+    QVERIFY2(firstRow.starts_with("Tested,2024-06-01 09:00," + std::to_string(measId) + ","),
+             firstRow.substr(0, 60).c_str());
 }
 
 QTEST_MAIN(TestImportPersons)

@@ -3,6 +3,8 @@
 #include "RecordingSink.h"
 #include "TestDatabase.h"
 #include "VirtualScheduler.h"
+#include "common/Clock.h"
+#include "common/OleDate.h"
 #include "data/AdoDb.h"
 #include "data/StringTable.h"
 #include "testing/CHidDevice.h"
@@ -15,6 +17,7 @@
 #include "ui/testing/CTesting.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/CPictureEx.h"
+#include "ui/widgets/WindowPlacement.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -93,6 +96,9 @@ private slots:
     void runForPersonEndsAtOnceWithoutDatabase();
     void runForPersonReturnsWhetherATestWasSaved();
     void theDemonstrationSensorIsNamedOnTheDialog();
+    void theTitleBandNamesThePersonAndAge();
+    void captionsNameTheDisplaysAndStayClearOfThem();
+    void placementLeavesTheToolbarVisible();
 
 private:
     CTesting& OpenDialog();
@@ -197,8 +203,12 @@ void TestTesting::layoutFollowsTheTemplate() {
         CBtnIcon* button = dialog.Button(id);
         QCOMPARE(button->geometry(), QRect(x, 542, 145, 45));
         QCOMPARE(button->text(), text);
-        QCOMPARE(button->font().pixelSize(), 20);
+        // As large as 20 pixels allows with every caption whole beside its icon.
+        QVERIFY(button->font().pixelSize() <= 20 && button->font().pixelSize() >= 14);
         QCOMPARE(button->font().weight(), QFont::Black);
+        const int shown =
+            QFontMetrics(button->font()).horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+        QVERIFY2(shown <= button->TextArea().width(), qPrintable(text));
         x += 175;
     }
     QCOMPARE(ButtonStates(dialog), QStringLiteral("S--E"));
@@ -218,10 +228,12 @@ void TestTesting::aWholeTestFromStartToSave() {
     QCOMPARE(ButtonStates(dialog), QStringLiteral("-C--"));
     QVERIFY(dialog.IsDisplayTimerActive());
     QVERIFY(dialog.Clip()->IsPlaying());
+    QCOMPARE(dialog.TimeLeft(), QStringLiteral("Time left: 57 s"));
 
     RunAndDeliver(20s);
     // Contact from the first poll at 0.2 s: tick 199 at 20 s, stage 4 from tick 150.
     QCOMPARE(dialog.ItemCounter(), 199);
+    QCOMPARE(dialog.TimeLeft(), QStringLiteral("Time left: 37 s")); // 364 ticks, rounded up
     QCOMPARE(dialog.ShownStagePicture(), 4);
     QCOMPARE(ShownStageColour(dialog), StageColour(4));
     for (int bar : dialog.LevelBars())
@@ -238,6 +250,7 @@ void TestTesting::aWholeTestFromStartToSave() {
     QVERIFY(!dialog.IsDisplayTimerActive());
     QVERIFY(!dialog.Clip()->IsPlaying());
     QCOMPARE(dialog.ItemCounter(), 562);
+    QVERIFY(dialog.TimeLeft().isEmpty());
     QCOMPARE(dialog.ShownStagePicture(), 12); // a woman's final picture
     QCOMPARE(ShownStageColour(dialog), StageColour(12));
     QCOMPARE(dialog.Meter(CTesting::IdMeterLeft)->Value(), 0.0);
@@ -280,6 +293,7 @@ void TestTesting::cancelClearsTheDisplaysAndDropsLateTicks() {
 
     QCOMPARE(ButtonStates(dialog), QStringLiteral("S--E"));
     QCOMPARE(dialog.ItemCounter(), 0);
+    QVERIFY(dialog.TimeLeft().isEmpty());
     QCOMPARE(dialog.LevelBars(), (std::array<int, 4>{0, 0, 0, 0}));
     QCOMPARE(dialog.Trace().Count(), 0);
     QVERIFY(!dialog.Wave()->LinesShown());
@@ -426,6 +440,118 @@ void TestTesting::theDemonstrationSensorIsNamedOnTheDialog() {
     QVERIFY(banner && banner->isVisible());
     QVERIFY(dialog.rect().contains(banner->geometry()));
     SaveScreenshot("test-demo");
+}
+
+void TestTesting::theTitleBandNamesThePersonAndAge() {
+    const hv::FixedClock clock(std::chrono::sys_days{std::chrono::year{2024} / 6 / 1});
+    const hv::ScopedClock useClock(clock);
+    const auto date = [](int y, int m, int d) { return hv::ToOleDate({y, m, d, 12, 0, 0}); };
+    struct Case {
+        std::string name;
+        std::optional<double> birthday;
+        QString heading;
+    };
+    const Case cases[] = {
+        {"Cy Example", date(1980, 1, 15), QStringLiteral("Cy Example, age 44")},
+        {"Zoë Öberg-Łukasiewicz", std::nullopt, QStringLiteral("Zoë Öberg-Łukasiewicz")},
+        {"Σοφία Newborn", date(2024, 3, 1), QStringLiteral("Σοφία Newborn, age 0")},
+    };
+    for (const Case& c : cases) {
+        hv::CAdoDb db;
+        QVERIFY(db.Open());
+        hv::DbColumns columns{{"Name", c.name}, {"Sex", 0}};
+        if (c.birthday)
+            columns.push_back({"Birthday", *c.birthday});
+        QVERIFY(db.AddRow("Examer", columns));
+        m_examerId = db.LastInsertKey();
+        CTesting& dialog = OpenDialog();
+        QCOMPARE(dialog.PersonHeading(), c.heading);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Test - ") + c.heading);
+        auto* band = dialog.findChild<QLabel*>(QStringLiteral("testedPerson"));
+        QVERIFY(band && band->isVisible());
+        QCOMPARE(band->text(), c.heading);
+        QVERIFY(dialog.rect().contains(band->geometry()));
+        m_dialog.reset();
+    }
+
+    // A name too long for the band ends in an ellipsis beside the demonstration notice;
+    // the whole of it is the tooltip.
+    hv::UseDemoSensor();
+    const std::string longName(150, 'W');
+    hv::CAdoDb db;
+    QVERIFY(db.Open());
+    QVERIFY(db.AddRow("Examer", {{"Name", longName}, {"Sex", 1}}));
+    m_examerId = db.LastInsertKey();
+    CTesting& dialog = OpenDialog();
+    auto* band = dialog.findChild<QLabel*>(QStringLiteral("testedPerson"));
+    auto* banner = dialog.findChild<QLabel*>(QStringLiteral("demoBanner"));
+    QVERIFY(band && banner && banner->isVisible());
+    QVERIFY(!band->geometry().intersects(banner->geometry()));
+    QVERIFY(band->text().endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(band->font()).horizontalAdvance(band->text()) <= band->width());
+    QVERIFY(banner->sizeHint().width() <= banner->width());
+    QCOMPARE(band->toolTip(), QString::fromStdString(longName));
+    SaveScreenshot("testing-demo-long-name");
+}
+
+// Every display has a caption that is whole, inside the dialog and clear of the displays,
+// the buttons and the other captions.
+void TestTesting::captionsNameTheDisplaysAndStayClearOfThem() {
+    CTesting& dialog = OpenDialog();
+    StartWithPrompt(); // the remaining time shows while the test runs
+    const QStringList names = {"curvesCaption", "traceCaption", "digitsCaption", "meterCaption1",
+                               "meterCaption2", "displaysNote", "timeLeft",      "testedPerson"};
+    const QStringList texts = {"Curves", "Trace", "Digits", "Meter 1", "Meter 2"};
+    std::vector<QRect> taken;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             dialog.Clip(), dialog.Wave(), dialog.Meter(CTesting::IdMeterLeft),
+             dialog.Meter(CTesting::IdMeterRight), dialog.StagePictureControl()})
+        taken.push_back(control->geometry());
+    for (CTesting::Control id :
+         {CTesting::IdStart, CTesting::IdCancel, CTesting::IdSave, CTesting::IdExit})
+        taken.push_back(dialog.Button(id)->geometry());
+    taken.push_back(QRect(544, 343, 285, 148)); // the trace
+    taken.push_back(QRect(880, 341, 137, 47));  // the four digits
+    taken.push_back(QRect(381, 334, 104, 47));  // the contact count
+    for (int i = 0; i < names.size(); ++i) {
+        auto* label = dialog.findChild<QLabel*>(names[i]);
+        QVERIFY2(label && label->isVisible(), qPrintable(names[i]));
+        if (i < texts.size())
+            QCOMPARE(label->text(), texts[i]);
+        const QRect place = label->geometry();
+        QVERIFY2(dialog.rect().contains(place), qPrintable(names[i]));
+        const QSize needed = label->wordWrap()
+                                 ? QSize(place.width(), label->heightForWidth(place.width()))
+                                 : label->sizeHint();
+        QVERIFY2(needed.width() <= place.width() && needed.height() <= place.height() + 2,
+                 qPrintable(names[i]));
+        for (const QRect& other : taken)
+            QVERIFY2(!place.intersects(other), qPrintable(names[i]));
+        taken.push_back(place);
+    }
+    SaveScreenshot("testing-captions");
+}
+
+void TestTesting::placementLeavesTheToolbarVisible() {
+    const QSize dialog(1064, 627);
+    const QRect toolbar(0, 0, 1366, 100);
+    struct Case {
+        const char* what;
+        QRect area;
+        QRect keepClear;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"centred where it covers nothing", {0, 0, 1920, 1080}, {0, 0, 1920, 100}, {428, 226}},
+        {"below the toolbar when centred would cover it", {0, 0, 1366, 768}, toolbar, {151, 100}},
+        {"centred without a toolbar", {0, 0, 1366, 768}, {}, {151, 70}},
+        {"the working area without a desktop panel", {0, 0, 1366, 740}, toolbar, {151, 100}},
+        {"covers the toolbar rather than leave the area", {0, 0, 1366, 700}, toolbar, {151, 36}},
+        {"on a second screen", {1920, 0, 1366, 768}, {1920, 0, 1366, 100}, {2071, 100}},
+        {"a screen too small keeps the top left corner", {0, 0, 1024, 600}, {}, {0, 0}},
+    };
+    for (const Case& c : cases)
+        QCOMPARE(PlaceWindow(dialog, c.area, c.keepClear), c.expected);
 }
 
 QTEST_MAIN(TestTesting)

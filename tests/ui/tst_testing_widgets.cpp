@@ -303,6 +303,21 @@ void TestTestingWidgets::meterShowsItsBandsAndMovesTheNeedle() {
     QVERIFY(differs(20, 60));
     QVERIFY(differs(90, 130));
     QVERIFY(HasColour(atEnd, QColor(Qt::white))); // labels and the hub's centre
+    // The "100" beside the right end of the scale stays whole inside the control: its
+    // white (or, smoothed, light grey) text reaches the last columns but the edge itself
+    // stays black.
+    const auto whiteIn = [&](int x0, int x1) {
+        for (int y = 0; y < 95; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const QColor c = atZero.pixelColor(x, y);
+                if (c.red() > 160 && c.green() > 160 && c.blue() > 160)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(whiteIn(135, 148));
+    QVERIFY(!whiteIn(148, 150));
+    QVERIFY(!whiteIn(0, 2));
 }
 
 void TestTestingWidgets::waveShowsGridThenLinesUntilReset() {

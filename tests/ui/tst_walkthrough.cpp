@@ -259,6 +259,14 @@ void TestWalkthrough::RunTest(const QString& name, bool screenshots, int& measId
         auto* dialog = qobject_cast<CTesting*>(modal);
         QVERIFY(dialog != nullptr);
         m_scheduler.WaitIdle();
+        // The whole dialog is on the screen, and the frame's toolbar stays in view where
+        // the working area leaves room for both.
+        const QRect area = dialog->screen()->availableGeometry();
+        QVERIFY(area.contains(dialog->geometry()));
+        const QWidget* toolbar = Frame().ButtonsBar();
+        const QRect bar(toolbar->mapToGlobal(QPoint(0, 0)), toolbar->size());
+        if (area.bottom() - bar.bottom() >= dialog->height())
+            QVERIFY(!dialog->geometry().intersects(bar));
         if (screenshots)
             Screenshot(dialog, QStringLiteral("test-idle"));
         ModalDriver prompt([](QWidget* tip) {

@@ -1,5 +1,6 @@
 #include "data/AdoDb.h"
 
+#include "common/CaseFolding.h"
 #include "data/AdoDbResult.h"
 #include "data/MessageSink.h"
 #include "data/Schema.h"
@@ -114,6 +115,24 @@ DbValue ColumnValue(sqlite3_stmt* stmt, int column) {
     }
 }
 
+// fold_case(text): the text with its letter case folded (FoldedColumn.h); NULL stays NULL.
+void FoldCaseFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const std::string folded = FoldCase(std::string_view(
+        text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
+    sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
+bool RegisterFunctions(sqlite3* db) {
+    return sqlite3_create_function_v2(
+               db, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+               FoldCaseFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 // Another connection stored the same key at the same moment.
 bool IsFileConflict(sqlite3* db) {
     const int code = sqlite3_extended_errcode(db);
@@ -163,6 +182,8 @@ bool CAdoDb::OpenFile(const std::string& path) {
         // Opening is lazy: reading the schema proves the file is a database we can use.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
+    if (rc == SQLITE_OK && !RegisterFunctions(db))
+        rc = SQLITE_ERROR;
     if (rc != SQLITE_OK) {
         const std::string reason = db ? sqlite3_errmsg(db) : "cannot open " + path;
         sqlite3_close_v2(db);

@@ -32,6 +32,21 @@ inline constexpr std::string_view kDemoSensorBanner =
 inline constexpr std::string_view kDemoSensorStatus =
     "Demonstration mode: the sensor is simulated.";
 
+// The test dialog names the person tested: %1 the name, %2 the age in whole years.
+inline constexpr std::string_view kTestedPersonAge = "%1, age %2";
+// The test dialog's window title; %1 names the person as above.
+inline constexpr std::string_view kTestingTitle = "Test - %1";
+// While a test runs: the seconds of contact still needed.
+inline constexpr std::string_view kTestingTimeLeft = "Time left: %1 s";
+// What the test dialog's displays are; %1 numbers the meters and the level bars.
+inline constexpr std::string_view kCaptionCurves = "Curves";
+inline constexpr std::string_view kCaptionTrace = "Trace";
+inline constexpr std::string_view kCaptionDigits = "Digits";
+inline constexpr std::string_view kCaptionMeter = "Meter %1";
+inline constexpr std::string_view kCaptionLevel = "Level %1";
+inline constexpr std::string_view kDisplaysNote =
+    "The displays move while there is contact; they are not readings of the person.";
+
 // --- The database ---
 // The register in use, in the about box and the status strip; %1 is the file or the server
 // database.
@@ -52,6 +67,9 @@ inline constexpr std::string_view kPersonNoLongerStored =
     "This person is no longer in the database; it was deleted meanwhile. Nothing was saved.";
 inline constexpr std::string_view kGroupNoLongerStored =
     "This group is no longer in the database; it was deleted meanwhile. Nothing was saved.";
+
+// The person search found nobody.
+inline constexpr std::string_view kSearchNoMatch = "No tested person matches.";
 
 // --- Analysis ---
 // Why no report was made; %1 is the test's MeasID.
@@ -219,6 +237,9 @@ inline constexpr std::string_view kExportDone = "%1 rows were written to %2.";
 inline constexpr std::string_view kSummaryNoTest = "no test";
 inline constexpr std::string_view kSummaryNotAnalysed = "not analysed";
 // Column heads of the files written.
+// The test a row of results belongs to: its date and its number (MeasID).
+inline constexpr std::string_view kColumnTestDate = "Test date";
+inline constexpr std::string_view kColumnTestNumber = "Test number";
 inline constexpr std::string_view kColumnReport = "Report";
 inline constexpr std::string_view kColumnItem = "Item";
 inline constexpr std::string_view kColumnNormalRange = "Normal range";

@@ -56,6 +56,26 @@ std::string BirthdayText(const CAdoDb& db) {
     return db.IsNull("Birthday") ? std::string() : FormatOleDate(db.GetDouble("Birthday"));
 }
 
+// Whose a test is and when it was made, as the rows of its results name them.
+struct TestOwner {
+    std::string name;     // empty when the person is no longer stored
+    std::string testDate; // "YYYY-MM-DD hh:mm"
+};
+
+bool LoadTestOwner(CAdoDb& db, std::int32_t measId, TestOwner& owner) {
+    if (!db.OpenRecordset("SELECT e.Name, m.MeasDate FROM MeasData m "
+                          "LEFT JOIN Examer e ON e.ExamerID=m.ExamerID WHERE m.MeasID=?",
+                          {measId}))
+        return false;
+    if (!db.IsEOF()) {
+        owner.name = db.GetText("Name");
+        if (!db.IsNull("MeasDate"))
+            owner.testDate = FormatTestTime(FromOleDate(db.GetDouble("MeasDate")), '-');
+    }
+    db.CloseRecordset();
+    return true;
+}
+
 } // namespace
 
 ExportOutcome ExportPersons(int groupId, const std::filesystem::path& file) {
@@ -96,9 +116,18 @@ ExportOutcome ExportResults(std::int32_t measId, const std::filesystem::path& fi
                          : DatabaseUnread(file);
             return false;
         }
+        TestOwner owner;
+        if (!LoadTestOwner(db, measId, owner)) {
+            reason = DatabaseUnread(file);
+            return false;
+        }
+        out.Text("Name").Text(texts::kColumnTestDate).Text(texts::kColumnTestNumber);
         out.Text(texts::kColumnReport).Text(texts::kColumnItem).Text(texts::kColumnNormalRange);
         out.Text(texts::kColumnValue).Text(texts::kColumnGrade).EndRow();
         for (const ItemResult& r : items) {
+            // Every row names its person and test, so rows of several tests can be put
+            // together and still be told apart.
+            out.Text(owner.name).Text(owner.testDate).Integer(measId);
             out.Text(r.report).Text(r.item).Text(r.normalRange);
             // A number's text goes out as it is; the text report's values are text cells.
             if (r.gradeCode != 0)

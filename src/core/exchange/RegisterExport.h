@@ -20,8 +20,8 @@ struct ExportOutcome {
 // Birthday, Height, ...), so the file can be read back.
 ExportOutcome ExportPersons(int groupId, const std::filesystem::path& file);
 
-// Every item of every report of a test: report, item, normal range, value and grade, as the
-// pages show them.
+// Every item of every report of a test: the person's name, the test's date and number, then
+// report, item, normal range, value and grade, as the pages show them.
 ExportOutcome ExportResults(std::int32_t measId, const std::filesystem::path& file);
 
 // Each person of a group with the date of the latest test and how many of its items are

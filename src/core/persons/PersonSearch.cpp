@@ -1,5 +1,7 @@
 #include "persons/PersonSearch.h"
 
+#include "common/CaseFolding.h"
+#include "data/FoldedColumn.h"
 #include "data/Schema.h"
 #include "data/StringTable.h"
 #include "persons/PersonText.h"
@@ -19,14 +21,13 @@ std::string ContainsPattern(const std::string& text) {
     return pattern;
 }
 
-// Letter case is ignored for the letters A to Z, on both engines (the server's text columns
-// compare byte by byte, as the file's do).
+// Letter case is ignored in every script, the same way on both engines: the column and the
+// typed text are both folded.
 void AddContains(SearchQuery& query, const char* column, const std::string& text, DbEngine engine) {
     if (text.empty())
         return;
-    query.sql += std::string(" and ") + column +
-                 (engine == DbEngine::PostgreSQL ? " ilike" : " like") + " ? escape '\\'";
-    query.params.push_back(ContainsPattern(text));
+    query.sql += " and " + FoldedColumnSql(column, engine) + " like ? escape '\\'";
+    query.params.push_back(ContainsPattern(FoldCase(text)));
 }
 
 void AddEquals(SearchQuery& query, const char* column, const std::string& text) {

@@ -29,7 +29,7 @@ struct SearchCriteria {
 
 // The query of a search: every given condition joined with "and", newest person first.
 // Typed texts travel only as bound values and are matched literally: a quote, "%" or "_"
-// stands for itself.
+// stands for itself. The contained texts ignore letter case in every script (FoldCase).
 struct SearchQuery {
     std::string sql;
     DbParams params;

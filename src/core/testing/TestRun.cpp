@@ -4,10 +4,13 @@
 #include "common/OleDate.h"
 #include "common/Random.h"
 #include "data/AdoDb.h"
+#include "data/OperatorTexts.h"
 #include "data/Schema.h"
+#include "persons/PersonRules.h"
 #include "testing/CHidDevice.h"
 #include "testing/SensorShared.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -65,11 +68,28 @@ TestRun::~TestRun() {
 
 bool TestRun::LoadPerson() {
     CAdoDb db;
-    if (!db.Open() || !db.OpenRecordset("SELECT Sex FROM Examer WHERE ExamerID=?", {m_examerId}))
+    if (!db.Open() ||
+        !db.OpenRecordset("SELECT Sex, Name, Birthday FROM Examer WHERE ExamerID=?", {m_examerId}))
         return false;
-    if (!db.IsEOF())
+    if (!db.IsEOF()) {
         m_bFemale = !SexIsMale(db.Field("Sex"));
+        m_personName = db.GetText("Name");
+        if (!db.IsNull("Birthday"))
+            m_personBirthday = db.GetDouble("Birthday");
+    }
     return true;
+}
+
+std::string TestRun::PersonHeading(double now) const {
+    if (!m_personBirthday)
+        return m_personName;
+    return texts::FillText(texts::kTestedPersonAge,
+                           {m_personName, std::to_string(AgeInWholeYears(*m_personBirthday, now))});
+}
+
+int TestRun::RemainingContactSeconds(int ticks) {
+    const int left = std::max(kTicksToComplete - ticks, 0);
+    return (left + kTicksPerSecond - 1) / kTicksPerSecond;
 }
 
 void TestRun::StartPolling() {

@@ -77,10 +77,19 @@ public:
     void SetExamerID(int examerId) { m_examerId = examerId; }
     int ExamerID() const { return m_examerId; }
 
-    // Reads the person's sex. False when the database or the query cannot be opened (the
-    // dialog then closes); a person without a row counts as male.
+    // Reads the person's sex, name and birthday. False when the database or the query
+    // cannot be opened (the dialog then closes); a person without a row counts as male and
+    // has no name.
     bool LoadPerson();
     bool IsFemale() const { return m_bFemale; }
+    // Who is tested, so that the operator sees it before starting: the name and the age in
+    // whole years at the given moment (an automation date), "Anna Berg, age 44"; the name
+    // alone without a birthday.
+    std::string PersonHeading(double now) const;
+
+    // Whole seconds of contact still needed after the given number of contact ticks,
+    // rounded up: 57 before the first tick, 1 on the last.
+    static int RemainingContactSeconds(int ticks);
 
     // Starts the polling worker, which runs until the run is destroyed or the sensor is
     // lost.
@@ -128,6 +137,8 @@ private:
 
     int m_examerId = 0;
     bool m_bFemale = false;
+    std::string m_personName;
+    std::optional<double> m_personBirthday;
     std::string m_soundPath;
     std::atomic<TestRunState> m_state{TestRunState::Idle};
 

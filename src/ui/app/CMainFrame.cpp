@@ -148,7 +148,9 @@ void CMainFrame::StartTest() {
         hv::ShowMessage(hv::ids::SelectPersonBeforeTesting);
         return;
     }
-    if (CTesting::RunForPerson(this, examerId, m_testingOptions))
+    CTestingOptions options = m_testingOptions;
+    options.keepClear = m_pBtnsBar; // the dialog leaves the toolbar visible where it can
+    if (CTesting::RunForPerson(this, examerId, options))
         m_pPersonPane->ShowNewTest(examerId);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/persons/CEditSearch.h"
 
+#include "data/OperatorTexts.h"
 #include "data/StringTable.h"
 #include "persons/PersonSearch.h"
 #include "ui/persons/PersonFormParts.h"
@@ -10,6 +11,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,9 +31,14 @@ std::string ToStd(const QLineEdit* edit) {
 QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
-    // Enter starts nothing in this dialog.
-    button->setAutoDefault(false);
     return button;
+}
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -98,6 +105,11 @@ CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
     m_results->setShowGrid(true);
     m_results->setWordWrap(false);
     m_results->viewport()->installEventFilter(this);
+    m_results->installEventFilter(this);
+
+    // Said under the list when a search finds nobody.
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("searchStatus"));
 
     QPushButton* search = Button("Search(&S)", "searchButton", this);
     QPushButton* select = Button("Select(&C)", "selectButton", this);
@@ -107,6 +119,8 @@ CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
     connect(select, &QPushButton::clicked, this, &CEditSearch::OnSelect);
     connect(clear, &QPushButton::clicked, this, &CEditSearch::OnClear);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter in a condition box searches; a focused button still takes Enter itself.
+    search->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {search, select, clear, exit})
@@ -115,6 +129,7 @@ CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_results, 1);
+    layout->addWidget(m_status);
     layout->addLayout(buttons);
     resize(600, 480);
 }
@@ -138,9 +153,12 @@ void CEditSearch::OnSearch() {
         return;
 
     m_results->setRowCount(0);
+    m_status->clear();
     const auto hits = hv::SearchPersons(criteria);
     if (!hits)
         return;
+    if (hits->empty())
+        m_status->setText(UiText(hv::texts::kSearchNoMatch));
     m_results->setUpdatesEnabled(false);
     m_results->setRowCount(static_cast<int>(hits->size()));
     for (int row = 0; row < static_cast<int>(hits->size()); ++row) {
@@ -173,9 +191,15 @@ void CEditSearch::OnClear() {
     m_female->setChecked(false);
     m_sexes->setExclusive(true);
     m_results->setRowCount(0);
+    m_status->clear();
 }
 
 bool CEditSearch::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the result list picks the selected row, as Select does.
+    if (watched == m_results && IsEnterKey(event)) {
+        OnSelect();
+        return true;
+    }
     // A double click picks the row under the mouse, or nobody when it hits no row.
     if (watched == m_results->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

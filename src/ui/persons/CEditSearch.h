@@ -3,12 +3,14 @@
 #include <QDialog>
 
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QTableWidget;
 
 // "Search tested person": finds persons by any combination of their fields, newest first,
-// and lets the operator pick one. After OK, m_ExamerID is the picked person (0 when a
+// and lets the operator pick one. Enter in a condition box searches; a search that finds
+// nobody says so under the list. After OK, m_ExamerID is the picked person (0 when a
 // double click missed every row).
 class CEditSearch : public QDialog {
     Q_OBJECT
@@ -43,4 +45,5 @@ private:
     QLineEdit* m_occupation = nullptr; // 1069
     QLineEdit* m_address = nullptr;    // 1070
     QTableWidget* m_results = nullptr; // 1071
+    QLabel* m_status = nullptr;        // "No tested person matches."
 };

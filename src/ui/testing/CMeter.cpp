@@ -8,6 +8,8 @@
 namespace {
 
 const QColor kArc(255, 255, 0);
+// Room kept between an outer label and the edge of the control.
+constexpr int kLabelMargin = 2;
 
 QPoint ToQt(const hv::MeterPoint& p) {
     return {p.x, p.y};
@@ -149,8 +151,10 @@ void CMeter::DrawLabels(QPainter& painter, const hv::MeterGeometry& g) const {
     for (const hv::MeterLabel& label : g.Labels()) {
         const QString text = QString::fromStdString(label.text);
         const int w = metrics.horizontalAdvance(text);
-        // The outer labels stand beside the rim; "100" would reach past the control's edge.
-        const int left = std::clamp(label.anchor.x - w / 2, 0, std::max(0, width() - w));
+        // The outer labels stand beside the rim; "100" would reach past the control's edge,
+        // so each is kept whole inside it, a little clear of the edge.
+        const int left = std::clamp(label.anchor.x - w / 2, kLabelMargin,
+                                    std::max(kLabelMargin, width() - w - kLabelMargin));
         painter.drawText(QRect(left, label.anchor.y, w, metrics.height()),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, text);
     }

@@ -1,26 +1,28 @@
 #include "ui/testing/CTesting.h"
 
+#include "common/OleDate.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
 #include "testing/Readouts.h"
 #include "testing/SensorShared.h"
-#include "testing/SimulatedHid.h"
 #include "ui/testing/CAnimateClip.h"
 #include "ui/testing/CMainWave.h"
 #include "ui/testing/CMeter.h"
 #include "ui/testing/CTestTip.h"
 #include "ui/testing/SoundEffectPlayer.h"
+#include "ui/testing/TestingLabels.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/CPictureEx.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/UiText.h"
+#include "ui/widgets/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -50,9 +52,10 @@ constexpr int kFieldDigitsY = 345;
 const QColor kGreenLit(0, 255, 0), kGreenUnlit(0, 85, 0);
 const QColor kRedLit(255, 0, 0), kRedUnlit(85, 0, 0);
 
-// The demonstration notice, in the title band right of the dialog's title.
-constexpr QRect kDemoBanner(120, 3, 936, 24);
-const QColor kDemoBannerBackground(176, 0, 0);
+constexpr int kLevelCaptionIndent = 6;
+// The buttons' text shrinks from 20 pixels until every caption fits beside its icon.
+constexpr int kSmallestButtonFontPixels = 12;
+constexpr int kButtonTextMargin = 4;
 
 const QColor kTraceGrid(0, 130, 0);
 const QColor kTraceLine(255, 255, 0);
@@ -70,6 +73,21 @@ void DrawSegmentDigit(QPainter& painter, int digit, int x, int y, bool red) {
         painter.setBrush(red ? (on ? kRedLit : kRedUnlit) : (on ? kGreenLit : kGreenUnlit));
         painter.drawPolygon(polygon);
     }
+}
+
+// The largest font up to the given one in which every button's text fits beside its icon.
+QFont FittingButtonFont(QFont font, std::initializer_list<const CBtnIcon*> buttons) {
+    for (; font.pixelSize() > kSmallestButtonFontPixels; font.setPixelSize(font.pixelSize() - 1)) {
+        const QFontMetrics metrics(font);
+        const bool fits = std::all_of(buttons.begin(), buttons.end(), [&](const CBtnIcon* b) {
+            const QString shown = QString(b->text()).remove(QLatin1Char('&'));
+            return metrics.horizontalAdvance(shown) <=
+                   b->TextArea().width() - 2 * kButtonTextMargin;
+        });
+        if (fits)
+            break;
+    }
+    return font;
 }
 
 } // namespace
@@ -100,9 +118,13 @@ CTesting::CTesting(QWidget* parent, Options options)
     setFixedSize(kDialogSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - kDialogSize.width()) / 2,
-             area.y() + (area.height() - kDialogSize.height()) / 2);
+        // The working area, so that a panel of the desktop does not hide the buttons, and
+        // below the frame's toolbar when there is room for that.
+        QRect keepClear;
+        if (options.keepClear && options.keepClear->isVisible())
+            keepClear =
+                QRect(options.keepClear->mapToGlobal(QPoint(0, 0)), options.keepClear->size());
+        move(PlaceWindow(kDialogSize, screen->availableGeometry(), keepClear));
     }
     CreateControls();
 
@@ -150,6 +172,7 @@ void CTesting::CreateControls() {
     QFont font = m_pStart->font();
     font.setPixelSize(kButtonFontPixels);
     font.setWeight(QFont::Black);
+    font = FittingButtonFont(font, {m_pStart, m_pCancel, m_pSave, m_pExit});
     for (CBtnIcon* button : {m_pStart, m_pCancel, m_pSave, m_pExit})
         button->setFont(font);
     setTabOrder(m_pStart, m_pCancel);
@@ -161,32 +184,23 @@ void CTesting::CreateControls() {
     connect(m_pSave, &CBtnIcon::clicked, this, &CTesting::OnSave);
     connect(m_pExit, &CBtnIcon::clicked, this, &CTesting::OnExit);
 
-    if (hv::DemoSensorInUse())
-        CreateDemoBanner();
+    m_pLabels = std::make_unique<TestingLabels>(*this);
 
     SetButtons(true, false, false, true);
     m_pMeterLeft->SetScaleColours(true);
     m_pMeterRight->SetScaleColours(true);
 }
 
-// In the title band, white on red: a demonstration must never pass for a test.
-void CTesting::CreateDemoBanner() {
-    m_pDemoBanner = new QLabel(UiText(hv::texts::kDemoSensorBanner), this);
-    m_pDemoBanner->setObjectName(QStringLiteral("demoBanner"));
-    m_pDemoBanner->setGeometry(kDemoBanner);
-    m_pDemoBanner->setAlignment(Qt::AlignCenter);
-    m_pDemoBanner->setAutoFillBackground(true);
-    QPalette palette = m_pDemoBanner->palette();
-    palette.setColor(QPalette::Window, kDemoBannerBackground);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    m_pDemoBanner->setPalette(palette);
-    QFont bold = m_pDemoBanner->font();
-    bold.setBold(true);
-    m_pDemoBanner->setFont(bold);
+QString CTesting::DemoBanner() const {
+    return m_pLabels->DemoBanner();
 }
 
-QString CTesting::DemoBanner() const {
-    return m_pDemoBanner ? m_pDemoBanner->text() : QString();
+QString CTesting::PersonHeading() const {
+    return m_pLabels->Person();
+}
+
+QString CTesting::TimeLeft() const {
+    return m_pLabels->TimeLeft();
 }
 
 bool CTesting::RunForPerson(QWidget* parent, int examerId, Options options) {
@@ -212,6 +226,9 @@ bool CTesting::InitDialog() {
         return true;
     if (!m_pRun->LoadPerson())
         return false;
+    const std::string heading = m_pRun->PersonHeading(hv::OleNow());
+    m_pLabels->SetPerson(QString::fromStdString(heading));
+    setWindowTitle(UiText(hv::texts::FillText(hv::texts::kTestingTitle, {heading})));
     m_pClip->Open(QPixmap(QString::fromLatin1(kClipPicture)), kClipFrameWidth);
     ShowStageImage(hv::TestRun::kIdleStage);
     m_pRun->StartPolling();
@@ -260,6 +277,7 @@ void CTesting::OnStart() {
     if (tip.exec() != QDialog::Accepted)
         return;
     m_pRun->Start();
+    m_pLabels->ShowTimeLeft(0);
     m_displayTimer.start();
     SetButtons(false, true, false, false);
     m_pCancel->setFocus();
@@ -270,6 +288,7 @@ void CTesting::OnCancel() {
     m_pRun->Cancel();
     ++m_nGeneration; // what the stopped test still had under way is not shown
     m_displayTimer.stop();
+    m_pLabels->HideTimeLeft();
     ResetDisplays();
     SetButtons(true, false, false, true);
     m_pStart->setFocus();
@@ -316,6 +335,7 @@ void CTesting::OnContactTick(const hv::ContactTickReport& report, int generation
     if (report.stagePicture)
         ShowStageImage(*report.stagePicture);
     m_nItemCounter = report.tick;
+    m_pLabels->ShowTimeLeft(report.tick);
     update();
 }
 
@@ -323,6 +343,7 @@ void CTesting::OnTestFinished() {
     if (m_pRun->State() != hv::TestRunState::Finished)
         return;
     m_displayTimer.stop();
+    m_pLabels->HideTimeLeft();
     SetButtons(false, false, true, false);
     m_pSave->setFocus();
     m_pClip->Stop();
@@ -392,9 +413,13 @@ void CTesting::DrawLevelBars(QPainter& painter) const {
                 painter.drawPixmap(kBarsLeft + kBarWidth - 2, y, BitmapPicture(bitmaps + 3));
         }
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(kBarsLeft, y + 1, kBarWidth, 10),
-                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+        const QRect textArea(kBarsLeft, y + 1, kBarWidth, 10);
+        painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
                          QStringLiteral("%1%").arg(value));
+        painter.drawText(
+            textArea.adjusted(kLevelCaptionIndent, 0, 0, 0),
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+            UiText(hv::texts::FillText(hv::texts::kCaptionLevel, {std::to_string(k + 1)})));
     }
 }
 

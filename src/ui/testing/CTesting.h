@@ -16,13 +16,14 @@ class CBtnIcon;
 class CMainWave;
 class CMeter;
 class CPictureEx;
-class QLabel;
 class SoundEffectPlayer;
+class TestingLabels;
 
 Q_DECLARE_METATYPE(hv::ContactTickReport)
 
 // The test dialog: a captionless 1064 x 627 window in which one test of one person runs.
-// Start asks the prompt and starts the test; the sensor's contact drives the displays
+// Its title band names the person and age, so a test of the wrong person is noticed before
+// Start. Start asks the prompt and starts the test; the sensor's contact drives the displays
 // until 563 ticks of contact complete it; Save stores it. What the test's workers report
 // reaches the displays through queued signals, so only the user-interface thread draws.
 class CTesting : public QDialog {
@@ -76,6 +77,10 @@ public:
     bool IsDisplayTimerActive() const { return m_displayTimer.isActive(); }
     // The notice shown while the demonstration's simulated sensor serves; empty otherwise.
     QString DemoBanner() const;
+    // The person tested as the title band names it ("Anna Berg, age 44").
+    QString PersonHeading() const;
+    // "Time left: 34 s" while a test runs; empty otherwise.
+    QString TimeLeft() const;
 
 public slots:
     // Timer 1: new numbers for the red digits, the gauges and the trace while there is
@@ -95,7 +100,6 @@ private:
     class Bridge;
 
     void CreateControls();
-    void CreateDemoBanner();
     void OnStart();
     void OnCancel();
     void OnSave();
@@ -125,7 +129,7 @@ private:
     CMeter* m_pMeterRight = nullptr;
     CAnimateClip* m_pClip = nullptr;
     CMainWave* m_pWave = nullptr;
-    QLabel* m_pDemoBanner = nullptr;
+    std::unique_ptr<TestingLabels> m_pLabels;
     QTimer m_displayTimer;
 
     int m_nStagePicture = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 namespace hv {
 class SoundPlayer;
 class WorkerScheduler;
@@ -10,4 +12,7 @@ class WorkerScheduler;
 struct CTestingOptions {
     hv::WorkerScheduler* scheduler = nullptr;
     hv::SoundPlayer* sound = nullptr;
+    // A part of the frame the dialog should leave visible where the screen allows (the
+    // toolbar).
+    const QWidget* keepClear = nullptr;
 };

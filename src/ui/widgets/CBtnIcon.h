@@ -23,6 +23,9 @@ public:
     void SetIcons(int iconId, int disabledIconId);
     void SetPlacement(int placement);
 
+    // Where the text is drawn, centred: beside or below the icon when there is one.
+    QRect TextArea() const { return TextRect(!m_icon.isNull()); }
+
     // The bitmap id the next paint draws as the face.
     int CurrentFaceId() const;
     bool IsHovering() const { return m_bHover; }
