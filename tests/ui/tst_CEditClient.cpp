@@ -5,12 +5,12 @@
 #include "persons/PersonRules.h"
 #include "persons/PersonStore.h"
 #include "ui/persons/CEditClient.h"
+#include "ui/persons/EntryFields.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QToolTip>
 #include <QtTest>
 
 using namespace persons_ui;
@@ -354,19 +354,13 @@ void TestCEditClient::refusedCharactersAreNamedAtTheField() {
     CEditClient dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QToolTip::hideText();
     auto* box = Child<QWidget>(dialog, qPrintable(field));
     box->setFocus();
     QTest::keyClicks(box, typed);
     QCOMPARE(box->property("text").toString(), text);
-    if (tip.isEmpty()) {
-        QVERIFY(!QToolTip::isVisible());
-    } else {
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), tip);
+    QTRY_COMPARE(ShownRefusal(box), tip);
+    if (!tip.isEmpty())
         SaveScreenshot(dialog, QStringLiteral("editor-refuses-") + QTest::currentDataTag());
-    }
-    QToolTip::hideText();
 }
 
 // Outside 30 - 250 cm and 2 - 400 kg the editor asks before it saves; No keeps the dialog
@@ -458,7 +452,6 @@ void TestCEditClient::aWholeDateTypedOverTheBirthdaySetsIt() {
     CEditClient dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QToolTip::hideText();
     auto* birthday = Child<QDateEdit>(dialog, "birthday");
     QCOMPARE(birthday->date(), QDate(2024, 3, 10));
     birthday->setFocus();
@@ -467,14 +460,9 @@ void TestCEditClient::aWholeDateTypedOverTheBirthdaySetsIt() {
     QTest::keyClick(birthday, Qt::Key_Tab); // leave the box
     QCOMPARE(birthday->date(), date);
     QCOMPARE(birthday->text(), date.toString(QStringLiteral("yyyy-MM-dd")));
-    if (tip.isEmpty()) {
-        QVERIFY(!QToolTip::isVisible());
-    } else {
-        QTRY_VERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), tip);
+    QTRY_COMPARE(ShownRefusal(birthday), tip);
+    if (!tip.isEmpty())
         SaveScreenshot(dialog, QStringLiteral("editor-birthday-") + QTest::currentDataTag());
-    }
-    QToolTip::hideText();
 }
 
 // Leaving the birthday for Save ends the typing: a date refused then is not saved as the date
@@ -492,14 +480,13 @@ void TestCEditClient::aRefusedTypedBirthdayIsNotSaved() {
         Click(d, "saveButton");
         QVERIFY(d.isVisible());
         QCOMPARE(d.focusWidget()->objectName(), QStringLiteral("birthday"));
-        QTRY_COMPARE(QToolTip::text(),
+        QTRY_COMPARE(ShownRefusal(birthday),
                      QStringLiteral("1990-02-30 is not a date: the day does not exist."));
         // Once the date is set again, Save goes on.
         birthday->setDate(QDate(1990, 2, 28));
         Click(d, "saveButton");
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    QToolTip::hideText();
     hv::PersonRecord saved;
     QCOMPARE(hv::LoadPerson(dialog.m_ExamerID, saved), hv::ReadStatus::Found);
     QCOMPARE(*saved.birthday, hv::ToOleDate({1990, 2, 28}));

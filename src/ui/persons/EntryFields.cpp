@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTimer>
@@ -14,6 +15,9 @@
 namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kRefusalTipName = QStringLiteral("refusalTip");
+// How long a refusal stays shown; typing on does not hide it, as it does a tool tip.
+constexpr std::chrono::seconds kRefusalShownFor{6};
 
 QString Filled(std::string_view text, const QString& value) {
     return UiText(hv::texts::FillText(text, {value.toStdString()}));
@@ -72,7 +76,30 @@ bool IsDateCharacter(QChar c) {
 } // namespace
 
 void ShowRefusal(QWidget* field, const QString& text) {
-    QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+    auto* tip = field->findChild<QLabel*>(kRefusalTipName, Qt::FindDirectChildrenOnly);
+    if (tip == nullptr) {
+        tip = new QLabel(field, Qt::ToolTip);
+        tip->setObjectName(kRefusalTipName);
+        tip->setPalette(QToolTip::palette());
+        tip->setAutoFillBackground(true);
+        tip->setFrameShape(QFrame::Box);
+        tip->setMargin(3);
+        auto* timer = new QTimer(tip);
+        timer->setSingleShot(true);
+        timer->setInterval(kRefusalShownFor);
+        QObject::connect(timer, &QTimer::timeout, tip, &QWidget::hide);
+    }
+    tip->setText(text);
+    tip->adjustSize();
+    tip->move(field->mapToGlobal(QPoint(0, field->height())));
+    tip->show();
+    tip->raise();
+    tip->findChild<QTimer*>()->start();
+}
+
+QString ShownRefusal(const QWidget* field) {
+    const auto* tip = field->findChild<QLabel*>(kRefusalTipName, Qt::FindDirectChildrenOnly);
+    return tip && tip->isVisible() ? tip->text() : QString();
 }
 
 void RefuseVisibly(QLineEdit* edit, std::string_view rule) {

@@ -8,8 +8,11 @@ class QLineEdit;
 // Fields of the person editor that say what they refuse: a character the field cannot take
 // is not dropped without a word but named in a tool tip at the field.
 
-// Shows text in a tool tip just below the field.
+// Shows text in a tool tip just below the field for a few seconds; typing on in the field
+// does not hide it.
 void ShowRefusal(QWidget* field, const QString& text);
+// The refusal shown at the field; empty when none is shown.
+QString ShownRefusal(const QWidget* field);
 
 // Lets the line edit's validator refuse typed or pasted text visibly: the tool tip names
 // the refused character in rule, a text with "%1" where the character goes.
