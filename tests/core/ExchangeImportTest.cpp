@@ -102,11 +102,16 @@ TEST_P(ExchangeImportTest, AppliesTheEditorsRulesToEveryRow) {
     const Case cases[] = {
         {",M,1980-01-01,170,63", "The name can not be null!"},
         {",X,1980-13-01,0,0", "The name can not be null!"},
-        {"   ,M,1980-01-01,170,63", ""}, // blanks are a name, as in the editor
+        {"   ,M,1980-01-01,170,63", "The name can not be null!"}, // blanks are no name
         {"A,X,1980-01-01,170,63", "The sex must be M, F, Male or Female, not \"X\"."},
         {"B,,1980-01-01,170,63", "The sex must be M, F, Male or Female, not \"\"."},
         {"C,M,1980-02-30,0,63",
-         "The birthday must be a date written yyyy-mm-dd, not \"1980-02-30\"."},
+         "The birthday \"1980-02-30\" is not a date: the day does not exist."},
+        {"C2,M,1981-04-31,170,63",
+         "The birthday \"1981-04-31\" is not a date: the day does not exist."},
+        {"C3,M,1980-01-32,170,63",
+         "The birthday must be a date written yyyy-mm-dd, not \"1980-01-32\"."},
+        {"C4,F,2000-02-29,170,63", ""}, // a leap day
         {"D,M,01.02.1980,170,63",
          "The birthday must be a date written yyyy-mm-dd, not \"01.02.1980\"."},
         {"E,M,2024-01-01,170,63", std::string(LoadString(ids::BirthdayError))},
@@ -128,6 +133,12 @@ TEST_P(ExchangeImportTest, AppliesTheEditorsRulesToEveryRow) {
         EXPECT_EQ(rows[i].status,
                   cases[i].message.empty() ? ImportStatus::Valid : ImportStatus::Invalid);
     }
+    // Every row tells its sex, valid or not: read as M or F, else as the file writes it.
+    EXPECT_EQ(rows[0].sex, "M");  // refused for its name
+    EXPECT_EQ(rows[1].sex, "X");  // refused for its name, the sex unreadable too
+    EXPECT_EQ(rows[4].sex, "");   // an empty sex
+    EXPECT_EQ(rows[5].sex, "M");  // refused for its birthday
+    EXPECT_EQ(rows[13].sex, "F"); // refused for its height
 }
 
 // An imported person is stored exactly as the editor would store the same entry.

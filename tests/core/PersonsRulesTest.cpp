@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace hv;
 
@@ -175,6 +176,11 @@ TEST_F(PersonsPrepareForSave, ReportsTheFirstProblemInFieldOrder) {
              p.birthday = ToOleDate({2024, 1, 1});
          },
          PersonField::Name, "The name can not be null!"},
+        {"a name of spaces", [](PersonRecord& p) { p.name = "   "; }, PersonField::Name,
+         "The name can not be null!"},
+        {"a name of tabs, line breaks and wide blanks",
+         [](PersonRecord& p) { p.name = "\t\r\n\xC2\xA0\xE3\x80\x80 "; }, PersonField::Name,
+         "The name can not be null!"},
         {"birthday this year before a bad height",
          [](PersonRecord& p) {
              p.birthday = ToOleDate({2024, 1, 1});
@@ -224,7 +230,8 @@ TEST_F(PersonsPrepareForSave, AcceptsWhatOnlyLooksOdd) {
         void (*change)(PersonRecord&);
     };
     const Case cases[] = {
-        {"a name of blanks", [](PersonRecord& p) { p.name = "   "; }},
+        {"a name with blanks around it", [](PersonRecord& p) { p.name = "  Ada\xC2\xA0"; }},
+        {"a name of one letter", [](PersonRecord& p) { p.name = "A"; }},
         {"a height with its unit", [](PersonRecord& p) { p.height = "170cm"; }},
         {"a negative height", [](PersonRecord& p) { p.height = "-170"; }},
         {"a birthday last year",
@@ -237,6 +244,46 @@ TEST_F(PersonsPrepareForSave, AcceptsWhatOnlyLooksOdd) {
         PersonRecord p = Valid();
         c.change(p);
         EXPECT_FALSE(PrepareForSave(p, today));
+    }
+}
+
+// Height and weight are asked about outside 30 to 250 cm and 2 to 400 kg, read as the checks
+// read them (leading digits), the height first.
+TEST_F(PersonsPrepareForSave, AsksAboutImplausibleBodyMeasures) {
+    struct Case {
+        const char* height;
+        const char* weight;
+        std::optional<PersonField> asked;
+        std::string question;
+    };
+    const Case cases[] = {
+        {"30", "2", std::nullopt, ""},
+        {"250", "400", std::nullopt, ""},
+        {"170cm", "63kg", std::nullopt, ""},
+        {"29", "63", PersonField::Height,
+         "The height is 29 cm, outside the usual 30 to 250 cm. Is this right?"},
+        {"251", "63", PersonField::Height,
+         "The height is 251 cm, outside the usual 30 to 250 cm. Is this right?"},
+        {"500", "715", PersonField::Height,
+         "The height is 500 cm, outside the usual 30 to 250 cm. Is this right?"},
+        {"170", "1", PersonField::Weight,
+         "The weight is 1 kg, outside the usual 2 to 400 kg. Is this right?"},
+        {"170", "401", PersonField::Weight,
+         "The weight is 401 kg, outside the usual 2 to 400 kg. Is this right?"},
+        {"170", "715", PersonField::Weight,
+         "The weight is 715 kg, outside the usual 2 to 400 kg. Is this right?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.height) + " / " + c.weight);
+        PersonRecord p = Valid();
+        p.height = c.height;
+        p.weight = c.weight;
+        const auto question = UnusualBodyMeasure(p);
+        ASSERT_EQ(question.has_value(), c.asked.has_value());
+        if (!question)
+            continue;
+        EXPECT_EQ(question->field, *c.asked);
+        EXPECT_EQ(question->message, c.question);
     }
 }
 

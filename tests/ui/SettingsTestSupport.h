@@ -9,8 +9,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -67,5 +69,25 @@ inline void ClickCell(QTableWidget* list, int row, int column) {
     const QRect cell = list->visualItemRect(list->item(row, column));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }
+
+// What an operator learns of a list cell's text: the text drawn in the cell, when it fits
+// there on one line with its insets, else the tool tip that resting the mouse on the cell
+// shows (empty when none shows).
+inline QString ReadableCellText(QTableWidget* list, int row, int column) {
+    QTableWidgetItem* item = list->item(row, column);
+    list->scrollToItem(item);
+    const QRect cell = list->visualItemRect(item);
+    const QFontMetrics metrics(list->font());
+    if (metrics.horizontalAdvance(item->text()) + 6 <= cell.width())
+        return item->text();
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, cell.center(), list->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(list->viewport(), &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The small screen the windows must fit, with room for a task bar and the window frame.
+inline constexpr int kSmallScreenWidth = 1366;
+inline constexpr int kSmallScreenHeight = 768 - 40;
 
 } // namespace settings_test

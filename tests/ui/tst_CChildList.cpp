@@ -16,10 +16,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
+#include <functional>
 
 using namespace persons_ui;
 
@@ -71,6 +73,9 @@ private slots:
     void aNewTestIsShownPicked();
     void layoutFollowsThePaneSize();
     void theTreeWorksFromTheKeyboard();
+    void commandsWithNothingSelectedSayWhatToSelect();
+    void tabFollowsTheScreenOrder();
+    void everyButtonHasAnIdOfItsOwn();
 
 private:
     void Select(const QString& text);
@@ -504,6 +509,86 @@ void TestCChildList::theTreeWorksFromTheKeyboard() {
     });
     QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(group->Handled());
+}
+
+// A command without the item it works on opens nothing and says what to select.
+void TestCChildList::commandsWithNothingSelectedSayWhatToSelect() {
+    struct Case {
+        const char* what;
+        std::function<void()> command;
+        std::string message;
+    };
+    const std::string editGroup = "Select the group to edit in the tree, then choose Edit again.";
+    const std::string deleteGroup =
+        "Select the group to delete in the tree, then choose Delete again.";
+    QTreeWidget* tree = m_pane->Tree();
+    const Case cases[] = {
+        {"group Edit", [&] { m_pane->Button(CChildList::EditGroup)->click(); }, editGroup},
+        {"group Delete", [&] { m_pane->Button(CChildList::DeleteGroup)->click(); }, deleteGroup},
+        {"Enter in the tree", [&] { QTest::keyClick(tree, Qt::Key_Return); }, editGroup},
+        {"Delete in the tree", [&] { QTest::keyClick(tree, Qt::Key_Delete); }, deleteGroup},
+        {"person Edit", [&] { m_pane->OnEditPerson(); },
+         "Select the person to edit in the tree, then choose Edit again."},
+        {"person Delete", [&] { m_pane->OnDeletePerson(); },
+         "Select the person to delete in the tree, then choose Delete again."},
+    };
+    tree->clearSelection();
+    tree->setCurrentItem(nullptr);
+    QVERIFY(m_pane->Button(CChildList::EditGroup)->isEnabled());
+    QVERIFY(m_pane->Button(CChildList::DeleteGroup)->isEnabled());
+    for (const Case& c : cases) {
+        m_sink->messages.clear();
+        auto none = Drive<QDialog>([](QDialog& d) { d.reject(); });
+        c.command();
+        QVERIFY2(!none->Handled(), c.what);
+        QCOMPARE(m_sink->messages, std::vector<std::string>{c.message});
+        QVERIFY(m_sink->questions.empty());
+    }
+    QCOMPARE(TreeText(*tree), QStringLiteral("Morning[Ann,Cleo] Evening[Bob]"));
+}
+
+// Tab walks the left column as it is laid out, top to bottom and left to right, and then on
+// to the pages; disabled buttons are passed over.
+void TestCChildList::tabFollowsTheScreenOrder() {
+    Select("Ann"); // the person row's Edit and Delete are enabled, the group row's are not
+    QApplication::setActiveWindow(m_pane.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_pane.get()));
+    m_pane->Tree()->setFocus();
+    QStringList walked;
+    QPoint previous(-1, -1);
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        walked << focus->objectName();
+        // Down the left column: each control below or right of the one before.
+        const QPoint at = focus->mapTo(m_pane.get(), QPoint(0, 0));
+        if (at.x() < m_pane->TabBar()->mapTo(m_pane.get(), QPoint(0, 0)).x()) {
+            QVERIFY2(at.y() > previous.y() || (at.y() == previous.y() && at.x() > previous.x()),
+                     qPrintable(focus->objectName()));
+            previous = at;
+        }
+    }
+    QCOMPARE(walked, QStringList({"btn1170", "btn1171", "btn1172", "btn1013", "btn1014", "btn1015",
+                                  "btn1016", "btn1017", "personTabBar"}));
+}
+
+// A button found by its id is the button meant: no two buttons of the pane and its pages
+// share an id.
+void TestCChildList::everyButtonHasAnIdOfItsOwn() {
+    static const QRegularExpression idName(QStringLiteral("^btn\\d+$"));
+    QStringList names;
+    for (const QPushButton* button : m_pane->findChildren<QPushButton*>(idName))
+        names << button->objectName();
+    QVERIFY(names.size() >= 13);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QCOMPARE(m_pane->findChild<QPushButton*>(QStringLiteral("btn1026"))->text(),
+             QStringLiteral("Get Report(&E)"));
+    QCOMPARE(m_pane->findChild<QPushButton*>(QStringLiteral("btn1027"))->text(),
+             QStringLiteral("Del Report(&D)"));
+    for (const auto id :
+         {CChildList::ImportPersons, CChildList::ExportPersons, CChildList::ExportSummary})
+        QCOMPARE(m_pane->findChild<QPushButton*>(QStringLiteral("btn%1").arg(id)),
+                 m_pane->Button(id));
 }
 
 // The frame holds the report views, whose browser engine refuses to start as root inside its

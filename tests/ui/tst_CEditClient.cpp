@@ -1,9 +1,11 @@
 #include "PersonsUiSupport.h"
+#include "Screenshots.h"
 #include "common/Clock.h"
 #include "data/OperatorTexts.h"
 #include "persons/PersonRules.h"
 #include "persons/PersonStore.h"
 #include "ui/persons/CEditClient.h"
+#include "ui/persons/EntryFields.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,6 +58,14 @@ private slots:
     void aMissingDatabaseCancelsBeforeShowing();
     void everyWayOfShowingLoadsThePerson();
     void aDatabaseLostBeforeSaveKeepsTheEntry();
+    void refusedCharactersAreNamedAtTheField_data();
+    void refusedCharactersAreNamedAtTheField();
+    void implausibleMeasuresAreAskedAbout_data();
+    void implausibleMeasuresAreAskedAbout();
+    void aWholeDateTypedOverTheBirthdaySetsIt_data();
+    void aWholeDateTypedOverTheBirthdaySetsIt();
+    void aRefusedTypedBirthdayIsNotSaved();
+    void selectedCapitalsKeepTheirMarks();
 
 private:
     std::unique_ptr<hv::test::TestInstallation> m_install;
@@ -83,6 +93,9 @@ void TestCEditClient::refusedEntriesKeepTheDialogOpenAsTyped_data() {
                             << QString::fromUtf8(w) << m << QString::fromUtf8(f);
     };
     row("empty name first", "", thisYear, "0", "0", name, "name");
+    row("a name of spaces", "   ", adult, "170", "63", name, "name");
+    row("a name of tabs and wide blanks", "\t\xE3\x80\x80\xC2\xA0", adult, "170", "63", name,
+        "name");
     row("birthday before height", "Ann", thisYear, "0", "0", birthday, "birthday");
     row("height of letters", "Ann", adult, "abc", "63", height, "height");
     row("height 0", "Ann", adult, "0", "63", height, "height");
@@ -302,6 +315,224 @@ void TestCEditClient::aDatabaseLostBeforeSaveKeepsTheEntry() {
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(m_sink->messages, std::vector<std::string>{kConnectionError});
     QCOMPARE(dialog.m_ExamerID, 0);
+}
+
+// A character a box cannot take is not dropped without a word: the box keeps what it had
+// and a tool tip at the box names the character.
+void TestCEditClient::refusedCharactersAreNamedAtTheField_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip"); // empty: no tool tip
+    auto digits = [](const char* c) {
+        return QStringLiteral("Only whole numbers can be typed here; \"%1\" was not taken.")
+            .arg(QString::fromUtf8(c));
+    };
+    QTest::newRow("weight with a point") << "weight"
+                                         << "71.5"
+                                         << "715" << digits(".");
+    QTest::newRow("weight with a comma") << "weight"
+                                         << "71,5"
+                                         << "715" << digits(",");
+    QTest::newRow("height with its unit") << "height"
+                                          << "170cm"
+                                          << "170" << digits("m");
+    QTest::newRow("height with a sign") << "height"
+                                        << "-5"
+                                        << "5" << digits("-");
+    QTest::newRow("digits only") << "height"
+                                 << "170"
+                                 << "170" << QString();
+}
+
+void TestCEditClient::refusedCharactersAreNamedAtTheField() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    AddGroup("Morning");
+    CEditClient dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* box = Child<QWidget>(dialog, qPrintable(field));
+    box->setFocus();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(box->property("text").toString(), text);
+    QTRY_COMPARE(ShownRefusal(box), tip);
+    if (!tip.isEmpty())
+        SaveScreenshot(dialog, QStringLiteral("editor-refuses-") + QTest::currentDataTag());
+}
+
+// Outside 30 - 250 cm and 2 - 400 kg the editor asks before it saves; No keeps the dialog
+// open on the field asked about, Yes saves.
+void TestCEditClient::implausibleMeasuresAreAskedAbout_data() {
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("focus");
+    const QString height500 =
+        QStringLiteral("The height is 500 cm, outside the usual 30 to 250 cm. Is this right?");
+    const QString weight715 =
+        QStringLiteral("The weight is 715 kg, outside the usual 2 to 400 kg. Is this right?");
+    QTest::newRow("usual measures") << "170"
+                                    << "63" << true << QString() << QString();
+    QTest::newRow("the least usual") << "30"
+                                     << "2" << true << QString() << QString();
+    QTest::newRow("the most usual") << "250"
+                                    << "400" << true << QString() << QString();
+    QTest::newRow("500 cm, No") << "500"
+                                << "63" << false << height500 << "height";
+    QTest::newRow("500 cm, Yes") << "500"
+                                 << "63" << true << height500 << QString();
+    QTest::newRow("715 kg, No") << "170"
+                                << "715" << false << weight715 << "weight";
+    QTest::newRow("1 kg, Yes")
+        << "170"
+        << "1" << true
+        << QStringLiteral("The weight is 1 kg, outside the usual 2 to 400 kg. Is this right?")
+        << QString();
+}
+
+void TestCEditClient::implausibleMeasuresAreAskedAbout() {
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    QFETCH(bool, answer);
+    QFETCH(QString, question);
+    QFETCH(QString, focus);
+    AddGroup("Morning");
+    m_sink->answers = {answer};
+    CEditClient dialog;
+    auto driver = Drive<CEditClient>([&](CEditClient& d) {
+        FillValid(d);
+        SetText(d, "height", height);
+        SetText(d, "weight", weight);
+        Click(d, "saveButton");
+        if (d.isVisible()) {
+            QCOMPARE(d.focusWidget()->objectName(), focus);
+            QCOMPARE(Child<QLineEdit>(d, "weight")->text(), weight);
+            Click(d, "exitButton");
+        }
+    });
+    const bool saved = dialog.exec() == QDialog::Accepted;
+    QVERIFY(driver->Handled());
+    QCOMPARE(saved, answer);
+    QCOMPARE(m_sink->questions, question.isEmpty()
+                                    ? std::vector<std::string>{}
+                                    : std::vector<std::string>{question.toStdString()});
+    QVERIFY(m_sink->messages.empty());
+    QCOMPARE(Count("SELECT count(*) AS cnt FROM Examer WHERE Height=? AND Weight=?",
+                   {height.toStdString(), weight.toStdString()}),
+             saved ? 1L : 0L);
+}
+
+// With the whole birthday selected, a date typed key by key replaces the whole date; a date
+// the calendar does not have is named and the box keeps its date.
+void TestCEditClient::aWholeDateTypedOverTheBirthdaySetsIt_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("tip");
+    const QDate start(2024, 3, 10);
+    QTest::newRow("a whole date") << "1990-07-15" << QDate(1990, 7, 15) << QString();
+    QTest::newRow("a leap day") << "2000-02-29" << QDate(2000, 2, 29) << QString();
+    QTest::newRow("a day February does not have")
+        << "1990-02-30" << start
+        << QStringLiteral("1990-02-30 is not a date: the day does not exist.");
+    QTest::newRow("half a date")
+        << "1990-07" << start
+        << QStringLiteral(
+               "1990-07 is not a whole date; type it as yyyy-mm-dd, for example 1990-07-15.");
+}
+
+void TestCEditClient::aWholeDateTypedOverTheBirthdaySetsIt() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    QFETCH(QString, tip);
+    AddGroup("Morning");
+    CEditClient dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* birthday = Child<QDateEdit>(dialog, "birthday");
+    QCOMPARE(birthday->date(), QDate(2024, 3, 10));
+    birthday->setFocus();
+    QTest::keyClick(birthday, Qt::Key_A, Qt::ControlModifier); // select the whole date
+    QTest::keyClicks(birthday, typed);
+    QTest::keyClick(birthday, Qt::Key_Tab); // leave the box
+    QCOMPARE(birthday->date(), date);
+    QCOMPARE(birthday->text(), date.toString(QStringLiteral("yyyy-MM-dd")));
+    QTRY_COMPARE(ShownRefusal(birthday), tip);
+    if (!tip.isEmpty())
+        SaveScreenshot(dialog, QStringLiteral("editor-birthday-") + QTest::currentDataTag());
+}
+
+// Leaving the birthday for Save ends the typing: a date refused then is not saved as the date
+// the box went back to.
+void TestCEditClient::aRefusedTypedBirthdayIsNotSaved() {
+    AddGroup("Morning");
+    CEditClient dialog;
+    auto driver = Drive<CEditClient>([&](CEditClient& d) {
+        FillValid(d);
+        auto* birthday = Child<QDateEdit>(d, "birthday");
+        birthday->setFocus();
+        QTest::keyClick(birthday, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(birthday, QStringLiteral("1990-02-30"));
+        Child<QWidget>(d, "saveButton")->setFocus(); // as a click on Save does first
+        Click(d, "saveButton");
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.focusWidget()->objectName(), QStringLiteral("birthday"));
+        QTRY_COMPARE(ShownRefusal(birthday),
+                     QStringLiteral("1990-02-30 is not a date: the day does not exist."));
+        // Once the date is set again, Save goes on.
+        birthday->setDate(QDate(1990, 2, 28));
+        Click(d, "saveButton");
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    hv::PersonRecord saved;
+    QCOMPARE(hv::LoadPerson(dialog.m_ExamerID, saved), hv::ReadStatus::Found);
+    QCOMPARE(*saved.birthday, hv::ToOleDate({1990, 2, 28}));
+}
+
+// A selected name is drawn so that the marks of its capitals (the ring of "Å", the dots of
+// "Ä") stay visible: drawn selected, they stand out from both the field's background and
+// the selection, in rows above the top of a selected "A".
+void TestCEditClient::selectedCapitalsKeepTheirMarks() {
+    AddGroup("Morning");
+    CEditClient dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* name = Child<QLineEdit>(dialog, "name");
+    name->setFocus();
+    auto inkRows = [&](const QString& text) {
+        name->setText(text);
+        name->selectAll();
+        const QImage image = name->grab().toImage();
+        const QColor base = name->palette().color(QPalette::Base);
+        const QColor highlight = name->palette().color(QPalette::Highlight);
+        auto ink = [&](int x, int y) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            return qAbs(lightness - base.lightness()) > 60 &&
+                   qAbs(lightness - highlight.lightness()) > 60;
+        };
+        // The topmost row that holds ink: a pixel of neither the background nor the
+        // highlight, in a column that is not the text cursor (a line through most rows).
+        int top = image.height();
+        for (int x = 0; x < image.width(); ++x) {
+            int rows = 0, first = -1;
+            for (int y = 0; y < image.height(); ++y)
+                if (ink(x, y)) {
+                    ++rows;
+                    if (first < 0)
+                        first = y;
+                }
+            if (rows > 0 && rows < image.height() / 2)
+                top = std::min(top, first);
+        }
+        return top;
+    };
+    const int plain = inkRows(QStringLiteral("AAAA"));
+    QVERIFY(plain < name->height());
+    QVERIFY2(inkRows(QString::fromUtf8("ÅÅÅÅ")) < plain, "the rings of selected Å vanish");
+    QVERIFY2(inkRows(QString::fromUtf8("ÄÄÄÄ")) < plain, "the dots of selected Ä vanish");
 }
 
 QTEST_MAIN(TestCEditClient)

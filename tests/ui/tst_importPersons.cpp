@@ -2,6 +2,7 @@
 // exports of the person pane and the report pane. With HALVORET_SCREENSHOTS naming a
 // folder, the preview is saved there as pictures.
 #include "PersonsUiSupport.h"
+#include "Screenshots.h"
 #include "analysis/AnalysisRun.h"
 #include "common/Clock.h"
 #include "ui/persons/CChildList.h"
@@ -25,18 +26,6 @@ namespace {
 
 QString Cell(const QTableView& table, int row, int column) {
     return table.model()->index(row, column).data().toString();
-}
-
-void SaveScreenshot(QWidget& window, const QString& name) {
-    const QString folder = qEnvironmentVariable("HALVORET_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QVERIFY(window.grab().save(QDir(folder).filePath(name + ".png")));
-    // On a real display, the whole screen too: the window as the window manager placed it.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QTest::qWait(500); // let the window manager map and the windows paint
-        QVERIFY(window.screen()->grabWindow(0).save(QDir(folder).filePath(name + "-screen.png")));
-    }
 }
 
 std::string Slurp(const QString& path) {
@@ -118,18 +107,27 @@ void TestImportPersons::thePreviewShowsEveryRowAndImportsTheValidOnes() {
                                "Ida Jung;F;1992-11-30;0;52;\r\n"
                                "Karl Lund;M;1966-06-06;182;0;\r\n"
                                "\"Lena \"\"Lo\"\" Mark\";F;1999-09-09;168;58;\"Sales; North\"\r\n"
-                               "Nils Olsson;M;1988-08-08;178;77\r\n"));
+                               "Nils Olsson;M;1988-08-08;178;77\r\n"
+                               "Paula Quist;f;1990-02-30;165;55;\r\n"));
     Select("Acme");
+    QStringList statusNotes;
+    m_pane->setShowStatus([&](const QString& text) { statusNotes << text; });
     bool checked = false;
     auto driver = Drive<CImportPersons>([&](CImportPersons& preview) {
         QTRY_VERIFY(preview.ReadingDone());
         QTableView& table = *preview.Table();
-        QCOMPARE(table.model()->rowCount(), 10);
+        QCOMPARE(table.model()->rowCount(), 11);
         const QStringList status = {"Valid",     "Not valid", "Duplicate", "Not valid",
                                     "Not valid", "Not valid", "Not valid", "Not valid",
-                                    "Valid",     "Not valid"};
-        for (int r = 0; r < 10; ++r)
+                                    "Valid",     "Not valid", "Not valid"};
+        // Every row shows its sex, whatever else is wrong with it.
+        const QStringList sex = {"M", "F", "F", "X", "F", "M", "F", "M", "F", "M", "F"};
+        for (int r = 0; r < 11; ++r) {
             QCOMPARE(Cell(table, r, 1), status[r]);
+            QCOMPARE(Cell(table, r, 3), sex[r]);
+        }
+        QCOMPARE(Cell(table, 10, 7), QStringLiteral("The birthday \"1990-02-30\" is not a date: "
+                                                    "the day does not exist."));
         QCOMPARE(Cell(table, 0, 2), QString::fromUtf8("Jörg Müller"));
         QCOMPARE(Cell(table, 1, 7), QStringLiteral("The name can not be null!"));
         QCOMPARE(Cell(table, 3, 7),
@@ -138,7 +136,7 @@ void TestImportPersons::thePreviewShowsEveryRowAndImportsTheValidOnes() {
         QCOMPARE(Cell(table, 9, 0), QStringLiteral("11"));
         QCOMPARE(Cell(table, 9, 7), QStringLiteral("The row has 5 fields; the header has 6."));
         QCOMPARE(preview.StatusLabel()->text(),
-                 QStringLiteral("Rows that can be imported: 2. Not valid: 7. Duplicates: 1."));
+                 QStringLiteral("Rows that can be imported: 2. Not valid: 8. Duplicates: 1."));
         QVERIFY(preview.ImportButton()->isEnabled());
         SaveScreenshot(preview, "import-preview");
         checked = true;
@@ -153,6 +151,11 @@ void TestImportPersons::thePreviewShowsEveryRowAndImportsTheValidOnes() {
     QCOMPARE(group->child(2)->text(0), QStringLiteral("Lena \"Lo\" Mark"));
     QCOMPARE(m_pane->GetSelectedExamerID() != 0, true);
     QCOMPARE(m_pane->Tree()->currentItem()->text(0), QString::fromUtf8("Jörg Müller"));
+    // The import ends with a word in the status strip, not in a window.
+    QCOMPARE(statusNotes, QStringList{QStringLiteral(
+                              "2 persons were imported into the group Acme; 1 duplicates were "
+                              "skipped.")});
+    QVERIFY(m_sink->messages.empty());
 }
 
 void TestImportPersons::importNothingLeavesTheGroupAsItWas() {

@@ -1,3 +1,4 @@
+#include "Screenshots.h"
 #include "SettingsTestSupport.h"
 #include "data/SeedData.h"
 #include "ui/settings/CDlgSetRept.h"
@@ -59,6 +60,7 @@ private slots:
     void failedSaveShowsNoSuccess();
     void exitAndEscapeStoreNothing();
     void unavailableDatabaseKeepsTheWindowAway();
+    void reportNamesAreNeverCut();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -79,7 +81,7 @@ void TestCDlgSetRept::listsShowTheReportsOfEachSex() {
         headings << male->horizontalHeaderItem(c)->text();
     QCOMPARE(headings, (QStringList{"No.", "Report Name", "Indicate"}));
     QCOMPARE(male->columnWidth(0), 70);
-    QCOMPARE(male->columnWidth(1), 140);
+    QVERIFY(male->columnWidth(1) >= 140); // wider where a name needs it
     QCOMPARE(male->columnWidth(2), 70);
     QVERIFY(male->isColumnHidden(CDlgSetRept::ColReportNo));
     QCOMPARE(male->selectionMode(), QAbstractItemView::SingleSelection);
@@ -239,6 +241,36 @@ void TestCDlgSetRept::unavailableDatabaseKeepsTheWindowAway() {
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_env->sink.messages, std::vector<std::string>{kConnectionError});
+}
+
+// Every report name can be read whole, on a screen 1366 x 768 too: the name column grows
+// to the longest name, alike in both lists, and a name longer than it grows to shows whole
+// in its tool tip.
+void TestCDlgSetRept::reportNamesAreNeverCut() {
+    const QString longName =
+        QStringLiteral("Cardiovascular and Cerebrovascular Function (Extended)");
+    const QString endless = QStringLiteral("A report whose name goes on ") + QString(60, u'x');
+    QVERIFY(
+        Exec("update ReportList set ReportName=? where ReportNo='R01'", {longName.toStdString()}));
+    QVERIFY(
+        Exec("update ReportList set ReportName=? where ReportNo='R02'", {endless.toStdString()}));
+    CDlgSetRept dialog;
+    QVERIFY(ShowActive(dialog));
+    for (QTableWidget* list : {dialog.MaleList(), dialog.FemaleList()}) {
+        QCOMPARE(list->columnWidth(CDlgSetRept::ColName),
+                 dialog.MaleList()->columnWidth(CDlgSetRept::ColName));
+        for (int row = 0; row < list->rowCount(); ++row)
+            QCOMPARE(ReadableCellText(list, row, CDlgSetRept::ColName),
+                     list->item(row, CDlgSetRept::ColName)->text());
+        QVERIFY(list->width() >= list->horizontalHeader()->length() + 2 * list->frameWidth());
+    }
+    QCOMPARE(
+        ReadableCellText(dialog.MaleList(), RowOf(dialog.MaleList(), "R01"), CDlgSetRept::ColName),
+        longName);
+    QVERIFY(dialog.width() <= kSmallScreenWidth);
+    QVERIFY(dialog.height() <= kSmallScreenHeight);
+    SaveScreenshot(dialog, QStringLiteral("report-setting"));
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestCDlgSetRept)

@@ -1,3 +1,4 @@
+#include "Screenshots.h"
 #include "SettingsTestSupport.h"
 #include "data/SeedData.h"
 #include "ui/settings/CDlgSuggest.h"
@@ -61,6 +62,7 @@ private slots:
     void vanishedRowIsReportedAndTheRestSaved();
     void unavailableDatabase();
     void rowsAreDrawnWrappedAndNeverHighlighted();
+    void systemNamesAreNeverCut();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -83,7 +85,7 @@ void TestCDlgSuggest::listsShowBothKindsOfAdvice() {
         QCOMPARE(list->horizontalHeaderItem(1)->text(), QStringLiteral("System"));
         QCOMPARE(list->horizontalHeaderItem(2)->text(), QStringLiteral("Expert Advice"));
         QCOMPARE(list->columnWidth(0), 40);
-        QCOMPARE(list->columnWidth(1), 180);
+        QVERIFY(list->columnWidth(1) >= 180); // wider where a name needs it
         QCOMPARE(list->columnWidth(2), 500);
         QVERIFY(list->isColumnHidden(CDlgSuggest::ColOrderNo));
         QCOMPARE(list->rowHeight(0), 50);
@@ -375,6 +377,41 @@ void TestCDlgSuggest::rowsAreDrawnWrappedAndNeverHighlighted() {
     // The selected row keeps its white cells.
     const QRect selected = list->visualItemRect(list->item(0, CDlgSuggest::ColSystem));
     QCOMPARE(image.pixelColor(selected.right() - 4, selected.bottom() - 4), QColor(Qt::white));
+}
+
+// Every system name can be read whole, on a screen 1366 x 768 too: the column grows to the
+// longest name, alike in both lists, and a name longer than it grows to shows whole in its
+// tool tip.
+void TestCDlgSuggest::systemNamesAreNeverCut() {
+    const QString longName =
+        QStringLiteral("Cardiovascular and Cerebrovascular Function (Extended)");
+    const QString endless = QStringLiteral("A system whose name goes on ") + QString(60, u'x');
+    QVERIFY(Exec("update Product set System=? where OrderNo=1", {longName.toStdString()}));
+    QVERIFY(Exec("update Product set System=? where OrderNo=102", {endless.toStdString()}));
+    CDlgSuggest dialog;
+    QVERIFY(ShowActive(dialog));
+    for (int index : {kUpper, kLower}) {
+        QTableWidget* list = dialog.List(index);
+        QCOMPARE(list->columnWidth(CDlgSuggest::ColSystem),
+                 dialog.List(kUpper)->columnWidth(CDlgSuggest::ColSystem));
+        for (int row = 0; row < list->rowCount(); ++row)
+            QCOMPARE(ReadableCellText(list, row, CDlgSuggest::ColSystem),
+                     list->item(row, CDlgSuggest::ColSystem)->text());
+    }
+    QCOMPARE(ReadableCellText(dialog.List(kUpper), 0, CDlgSuggest::ColSystem), longName);
+    QCOMPARE(ReadableCellText(dialog.List(kLower), 1, CDlgSuggest::ColSystem), endless);
+    QVERIFY(dialog.width() <= kSmallScreenWidth);
+    QVERIFY(dialog.height() <= kSmallScreenHeight);
+    SaveScreenshot(dialog, QStringLiteral("expert-advice"));
+    QToolTip::hideText();
+
+    // The box over an advice cell still covers that cell in the wider list.
+    ClickCell(dialog.List(kLower), 1, CDlgSuggest::ColAdvice);
+    const QRect cell =
+        dialog.List(kLower)->visualItemRect(dialog.List(kLower)->item(1, CDlgSuggest::ColAdvice));
+    const QPoint cellCentre = dialog.List(kLower)->viewport()->mapTo(&dialog, cell.center());
+    QVERIFY(dialog.Editor()->isVisible());
+    QVERIFY(dialog.Editor()->geometry().contains(cellCentre));
 }
 
 QTEST_MAIN(TestCDlgSuggest)

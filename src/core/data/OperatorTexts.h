@@ -67,6 +67,29 @@ inline constexpr std::string_view kPersonNoLongerStored =
     "This person is no longer in the database; it was deleted meanwhile. Nothing was saved.";
 inline constexpr std::string_view kGroupNoLongerStored =
     "This group is no longer in the database; it was deleted meanwhile. Nothing was saved.";
+// Asked before a person with an implausible height or weight is saved; %1 is the value read.
+inline constexpr std::string_view kUnusualHeight =
+    "The height is %1 cm, outside the usual 30 to 250 cm. Is this right?";
+inline constexpr std::string_view kUnusualWeight =
+    "The weight is %1 kg, outside the usual 2 to 400 kg. Is this right?";
+// Shown at a field of the person editor that refused a typed character; %1 is the character.
+inline constexpr std::string_view kDigitsOnly =
+    "Only whole numbers can be typed here; \"%1\" was not taken.";
+inline constexpr std::string_view kDateCharactersOnly =
+    "Type the date as yyyy-mm-dd with digits and \"-\"; \"%1\" was not taken.";
+// Shown at the birthday when the typed date names no day of the calendar; %1 is the text.
+inline constexpr std::string_view kNoSuchDay = "%1 is not a date: the day does not exist.";
+inline constexpr std::string_view kNotAWholeDate =
+    "%1 is not a whole date; type it as yyyy-mm-dd, for example 1990-07-15.";
+// The person pane's commands with nothing selected for them.
+inline constexpr std::string_view kSelectPersonToEdit =
+    "Select the person to edit in the tree, then choose Edit again.";
+inline constexpr std::string_view kSelectPersonToDelete =
+    "Select the person to delete in the tree, then choose Delete again.";
+inline constexpr std::string_view kSelectGroupToEdit =
+    "Select the group to edit in the tree, then choose Edit again.";
+inline constexpr std::string_view kSelectGroupToDelete =
+    "Select the group to delete in the tree, then choose Delete again.";
 
 // The person search found nobody.
 inline constexpr std::string_view kSearchNoMatch = "No tested person matches.";
@@ -177,6 +200,8 @@ inline constexpr std::string_view kImportBadSex =
     "The sex must be M, F, Male or Female, not \"%1\".";
 inline constexpr std::string_view kImportBadBirthday =
     "The birthday must be a date written yyyy-mm-dd, not \"%1\".";
+inline constexpr std::string_view kImportNoSuchDay =
+    "The birthday \"%1\" is not a date: the day does not exist.";
 // %1 the name, %2 the birthday, %3 the earlier line of the file.
 inline constexpr std::string_view kImportDuplicate =
     "%1, born %2, is already in this group; the row is skipped.";

@@ -113,7 +113,9 @@ bool IsLeapYear(int y) {
 }
 
 // A date written yyyy-mm-dd, as an automation date at midnight (as the editor stores it).
-std::optional<double> ParseIsoDate(std::string_view text) {
+// noSuchDay tells a well-formed date whose day the month does not have (1990-02-30).
+std::optional<double> ParseIsoDate(std::string_view text, bool& noSuchDay) {
+    noSuchDay = false;
     text = Trimmed(text);
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return std::nullopt;
@@ -123,8 +125,10 @@ std::optional<double> ParseIsoDate(std::string_view text) {
         return std::nullopt;
     constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const int days = kDays[static_cast<std::size_t>(m - 1)] + (m == 2 && IsLeapYear(y) ? 1 : 0);
-    if (d > days)
+    if (d > days) {
+        noSuchDay = d <= 31;
         return std::nullopt;
+    }
     return ToOleDate({y, m, d, 0, 0, 0});
 }
 
@@ -194,6 +198,12 @@ private:
     }
 
     void Check(const CsvRecord& record, ImportRow& row) {
+        // Name and sex are shown for every row, also one refused for its fields.
+        const std::string sex = Field(record, Sex);
+        const std::optional<bool> male = ParseSex(sex);
+        row.sex = male ? (*male ? "M" : "F") : sex;
+        PersonRecord& p = row.person;
+        p.name = Field(record, Name);
         if (record.fieldCount != m_headerFields) {
             row.status = ImportStatus::Invalid;
             row.message =
@@ -201,19 +211,18 @@ private:
                                                            std::to_string(m_headerFields)});
             return;
         }
-        PersonRecord& p = row.person;
         p.groupId = m_groupId;
-        p.name = Field(record, Name);
         EntryReadProblems problems;
-        const std::string sex = Field(record, Sex);
-        if (const std::optional<bool> male = ParseSex(sex))
+        if (male)
             p.male = *male;
         else
             problems.sex = texts::FillText(texts::kImportBadSex, {sex});
         const std::string birthday = Field(record, Birthday);
-        p.birthday = ParseIsoDate(birthday);
+        bool noSuchDay = false;
+        p.birthday = ParseIsoDate(birthday, noSuchDay);
         if (!p.birthday)
-            problems.birthday = texts::FillText(texts::kImportBadBirthday, {birthday});
+            problems.birthday = texts::FillText(
+                noSuchDay ? texts::kImportNoSuchDay : texts::kImportBadBirthday, {birthday});
         p.height = Field(record, Height);
         p.weight = Field(record, Weight);
         p.telephone = Field(record, Telephone);

@@ -28,6 +28,7 @@ struct ImportRow {
     long line = 0; // the line of the file on which the row begins
     ImportStatus status = ImportStatus::Valid;
     std::string message; // why the row is not valid or is skipped
+    std::string sex;     // "M" or "F" when the sex could be read, else the text as written
     PersonRecord person; // as read; a valid row has its derived columns filled
 };
 

@@ -14,7 +14,31 @@ EntryProblem Problem(PersonField field, int stringId) {
     return {field, std::string(LoadString(stringId))};
 }
 
+// The blanks of UTF-8 text besides the ASCII ones: the no-break space and the ideographic
+// space.
+constexpr std::string_view kWideBlanks[] = {"\xC2\xA0", "\xE3\x80\x80"};
+
 } // namespace
+
+bool IsBlankText(std::string_view text) {
+    while (!text.empty()) {
+        const char c = text.front();
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f') {
+            text.remove_prefix(1);
+            continue;
+        }
+        bool wide = false;
+        for (std::string_view blank : kWideBlanks)
+            if (text.starts_with(blank)) {
+                text.remove_prefix(blank.size());
+                wide = true;
+                break;
+            }
+        if (!wide)
+            return false;
+    }
+    return true;
+}
 
 bool IsBirthdayAccepted(double birthday, const DateTime& today) {
     return today.year - FromOleDate(birthday).year >= 1;
@@ -24,7 +48,7 @@ std::optional<EntryProblem> PrepareForSave(PersonRecord& entry, const DateTime& 
                                            const EntryReadProblems& read) {
     if (entry.groupId == 0)
         return EntryProblem{PersonField::Group, std::string(texts::kNoGroupForPerson)};
-    if (entry.name.empty())
+    if (IsBlankText(entry.name))
         return Problem(PersonField::Name, ids::NameEmpty);
     if (read.sex)
         return EntryProblem{PersonField::Sex, *read.sex};
@@ -44,6 +68,18 @@ std::optional<EntryProblem> PrepareForSave(PersonRecord& entry, const DateTime& 
     const DateTime born = FromOleDate(*entry.birthday);
     entry.bzY = born.year;
     entry.bzM = born.month;
+    return std::nullopt;
+}
+
+std::optional<EntryProblem> UnusualBodyMeasure(const PersonRecord& entry) {
+    const int height = ParseLeadingInteger(entry.height);
+    if (height < kLeastHeightCm || height > kMostHeightCm)
+        return EntryProblem{PersonField::Height,
+                            texts::FillText(texts::kUnusualHeight, {std::to_string(height)})};
+    const int weight = ParseLeadingInteger(entry.weight);
+    if (weight < kLeastWeightKg || weight > kMostWeightKg)
+        return EntryProblem{PersonField::Weight,
+                            texts::FillText(texts::kUnusualWeight, {std::to_string(weight)})};
     return std::nullopt;
 }
 

@@ -63,6 +63,7 @@ void CMainFrame::CreateLayout() {
     m_pPersonPane->setShowReportPane([this](int measId) { ShowReportPane(measId); });
     m_pPersonPane->setShowComparePane(
         [this](int first, int second) { ShowComparePane(first, second); });
+    m_pPersonPane->setShowStatus([this](const QString& text) { m_pStatusStrip->ShowNote(text); });
     m_pReportPane->SetReturnHandler([this] { ShowPersonPane(); });
     m_pComparePane->SetReturnHandler([this] { ShowPersonPane(); });
 

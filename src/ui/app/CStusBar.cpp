@@ -15,7 +15,8 @@ constexpr int kVerticalPadding = 6;
 constexpr int kDemoMargin = 8;
 } // namespace
 
-CStusBar::CStusBar(QWidget* parent) : QWidget(parent), m_pNotice(new QLabel(this)) {
+CStusBar::CStusBar(QWidget* parent)
+    : QWidget(parent), m_pNotice(new QLabel(this)), m_pNote(new QLabel(this)) {
     m_pNotice->setObjectName(QStringLiteral("stc%1").arg(ctl::StatusText));
     m_pNotice->setText(QStringLiteral("%1    %2    %3")
                            .arg(UiText(hv::texts::kStatusNotice), VersionLine(), RegisterLine()));
@@ -40,12 +41,27 @@ CStusBar::CStusBar(QWidget* parent) : QWidget(parent), m_pNotice(new QLabel(this
         layout->addSpacing(kDemoMargin);
         layout->addWidget(m_pDemo);
     }
+    m_pNote->setObjectName(QStringLiteral("statusNote"));
+    m_pNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_pNote->hide();
+    layout->addSpacing(kDemoMargin);
+    layout->addWidget(m_pNote, 1);
     layout->addWidget(m_pNotice, 1);
     setFixedHeight(fontMetrics().height() + kVerticalPadding);
 }
 
 QString CStusBar::Text() const {
     return m_pNotice->text();
+}
+
+void CStusBar::ShowNote(const QString& text) {
+    m_pNote->setText(text);
+    m_pNote->setToolTip(text); // the whole line, where the strip is too narrow for it
+    m_pNote->setVisible(!text.isEmpty());
+}
+
+QString CStusBar::Note() const {
+    return m_pNote->text();
 }
 
 QString CStusBar::DemoNotice() const {

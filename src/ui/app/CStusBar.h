@@ -14,10 +14,15 @@ public:
     explicit CStusBar(QWidget* parent = nullptr);
 
     QString Text() const;
+    // A line about what the last command did ("5 persons were imported ..."), at the left
+    // end of the strip until the next one replaces it.
+    void ShowNote(const QString& text);
+    QString Note() const;
     // The demonstration notice; empty when the real sensor serves.
     QString DemoNotice() const;
 
 private:
     QLabel* m_pNotice;
+    QLabel* m_pNote;
     QLabel* m_pDemo = nullptr;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-// Control ids of the main frame's toolbar and status strip. Other windows look toolbar
-// buttons up by these ids to connect their commands.
+// Control ids of the main frame's toolbar and status strip, and of the controls that the
+// program adds to its windows. Other windows look toolbar buttons up by these ids to connect
+// their commands.
 namespace ctl {
 inline constexpr int Home = 1000;
 inline constexpr int Dossier = 1001;
@@ -18,4 +19,10 @@ inline constexpr int Minimise = 1166;
 inline constexpr int CloseSign = 1167;
 inline constexpr int StatusText = 1168;
 inline constexpr int Title = 1169;
+
+// The person pane's register exchange row. Ids of their own: the "Tested Record" page
+// inside the same pane uses 1025 .. 1027 for its list and its report buttons.
+inline constexpr int ImportPersons = 1170;
+inline constexpr int ExportPersons = 1171;
+inline constexpr int ExportSummary = 1172;
 } // namespace ctl

@@ -50,6 +50,7 @@ CChildList::CChildList(QWidget* parent) : QWidget(parent) {
     CreateButtons();
     CreateExchangeButtons();
     CreateTabs();
+    SetTabOrder();
     FillTree();
 }
 
@@ -172,6 +173,29 @@ void CChildList::CreateTabs() {
     m_page1 = new CTabPage1(m_tab);
     m_page1->hide();
     connect(m_tabBar, &QTabBar::currentChanged, this, [this] { SyncTabPages(); });
+}
+
+// The keyboard goes down the left column as it is laid out (the tree, the exchange row, the
+// person row, the group row) and then on to the pages.
+void CChildList::SetTabOrder() {
+    QWidget* order[] = {m_tree,
+                        Button(ImportPersons),
+                        Button(ExportPersons),
+                        Button(ExportSummary),
+                        Button(AddPerson),
+                        Button(EditPerson),
+                        Button(DeletePerson),
+                        Button(SearchPerson),
+                        Button(AddGroup),
+                        Button(EditGroup),
+                        Button(DeleteGroup),
+                        m_tabBar};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void CChildList::setShowStatus(std::function<void(const QString&)> show) {
+    m_showStatus = std::move(show);
 }
 
 void CChildList::setShowReportPane(std::function<void(int)> show) {
@@ -317,8 +341,10 @@ void CChildList::OnAddPerson() {
 
 void CChildList::OnEditPerson() {
     QTreeWidgetItem* item = SelectedItem();
-    if (!IsPerson(item) || Key(item) == 0)
+    if (!IsPerson(item) || Key(item) == 0) {
+        hv::ShowMessage(std::string(hv::texts::kSelectPersonToEdit));
         return;
+    }
     CEditClient editor(this);
     editor.m_ExamerID = Key(item);
     editor.m_GroupID = Key(item->parent());
@@ -330,8 +356,10 @@ void CChildList::OnEditPerson() {
 
 void CChildList::OnDeletePerson() {
     QTreeWidgetItem* item = SelectedItem();
-    if (!IsPerson(item))
+    if (!IsPerson(item)) {
+        hv::ShowMessage(std::string(hv::texts::kSelectPersonToDelete));
         return;
+    }
     if (!hv::AskYesNo(Question(hv::ids::DeletePersonQuestion, item->text(0))))
         return;
     if (hv::DeletePerson(Key(item)))
@@ -353,8 +381,10 @@ void CChildList::OnAddGroup() {
 
 void CChildList::OnEditGroup() {
     QTreeWidgetItem* item = SelectedItem();
-    if (item == nullptr || IsPerson(item) || Key(item) == 0)
+    if (item == nullptr || IsPerson(item) || Key(item) == 0) {
+        hv::ShowMessage(std::string(hv::texts::kSelectGroupToEdit));
         return;
+    }
     CEditGroup editor(this);
     editor.m_GroupID = Key(item);
     if (editor.exec() == QDialog::Accepted)
@@ -363,8 +393,10 @@ void CChildList::OnEditGroup() {
 
 void CChildList::OnDeleteGroup() {
     QTreeWidgetItem* item = SelectedItem();
-    if (item == nullptr || IsPerson(item))
+    if (item == nullptr || IsPerson(item)) {
+        hv::ShowMessage(std::string(hv::texts::kSelectGroupToDelete));
         return;
+    }
     if (item->childCount() > 0) {
         hv::ShowMessage(hv::ids::GroupHasPersons);
         return;
@@ -436,12 +468,17 @@ void CChildList::OnImportPersons() {
     if (file.isEmpty())
         return;
     const int groupId = Key(group);
-    CImportPersons preview(file, groupId, group->text(0), this);
+    const QString groupName = group->text(0); // the tree is rebuilt before the name is shown
+    CImportPersons preview(file, groupId, groupName, this);
     preview.StartReading();
     if (preview.exec() != QDialog::Accepted)
         return;
     FillTree();
     const std::vector<int>& added = preview.NewExamerIDs();
+    if (m_showStatus)
+        m_showStatus(UiText(hv::texts::FillText(
+            hv::texts::kImportDone, {std::to_string(added.size()), groupName.toStdString(),
+                                     std::to_string(preview.SkippedCount())})));
     if (!added.empty())
         SelectExamer(added.front());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/app/ControlIds.h"
+
 #include <QWidget>
 #include <functional>
 #include <string_view>
@@ -31,9 +33,9 @@ public:
         EditGroup = 1018,
         DeleteGroup = 1019,
         // The register exchange row: persons from and to spreadsheet files.
-        ImportPersons = 1025,
-        ExportPersons = 1026,
-        ExportSummary = 1027,
+        ImportPersons = ctl::ImportPersons,
+        ExportPersons = ctl::ExportPersons,
+        ExportSummary = ctl::ExportSummary,
     };
 
     explicit CChildList(QWidget* parent = nullptr);
@@ -41,6 +43,8 @@ public:
     // The frame's pane switches used by the "Tested Record" page.
     void setShowReportPane(std::function<void(int measId)> show);
     void setShowComparePane(std::function<void(int firstMeasId, int secondMeasId)> show);
+    // The frame's status strip, for the outcome of a command that shows no window at its end.
+    void setShowStatus(std::function<void(const QString& text)> show);
 
     // Rebuilds the tree from the database, every group collapsed; false when it could not
     // be read (the tree is then empty).
@@ -86,6 +90,7 @@ private:
     void CreateTree();
     void CreateButtons();
     void CreateTabs();
+    void SetTabOrder();
     void LayoutTabs();
     void OnTreeSelectionChanged();
     QTreeWidgetItem* SelectedItem() const;
@@ -103,10 +108,11 @@ private:
     QGroupBox* m_groupBox = nullptr;  // 1024
     QPushButton* m_buttons[7] = {};   // 1013 .. 1019
     QGroupBox* m_exchangeBox = nullptr;
-    QPushButton* m_exchangeButtons[3] = {}; // 1025 .. 1027
+    QPushButton* m_exchangeButtons[3] = {}; // ImportPersons .. ExportSummary
     QWidget* m_tab = nullptr;               // 1012
     QTabBar* m_tabBar = nullptr;
     QFrame* m_tabFrame = nullptr;
     CTabPage0* m_page0 = nullptr;
     CTabPage1* m_page1 = nullptr;
+    std::function<void(const QString&)> m_showStatus;
 };

@@ -2,8 +2,10 @@
 
 #include "common/OleDate.h"
 #include "data/MessageSink.h"
+#include "data/OperatorTexts.h"
 #include "persons/PersonRules.h"
 #include "persons/PersonStore.h"
+#include "ui/persons/EntryFields.h"
 #include "ui/persons/PersonFormParts.h"
 #include "ui/persons/PersonPictures.h"
 
@@ -22,6 +24,10 @@ namespace {
 
 constexpr QColor kBackground(255, 255, 192);
 constexpr QColor kMarkColour(255, 0, 0);
+// Selected text stays in the text colour on a light highlight: glyph parts that reach above
+// the highlight (the ring of "Å", the dots of "Ä") are then drawn dark on the field's white,
+// not in a highlight text colour that vanishes there.
+constexpr QColor kSelectionColour(184, 214, 251);
 constexpr int kSidePicture = 138;
 
 QString FromStd(const std::string& text) {
@@ -56,6 +62,10 @@ CEditClient::CEditClient(QWidget* parent) : LoadingDialog(parent) {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Highlight, kSelectionColour);
+        palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+    }
     setPalette(palette);
 
     m_group = new QComboBox(this);
@@ -64,18 +74,19 @@ CEditClient::CEditClient(QWidget* parent) : LoadingDialog(parent) {
     const SexChoice sex = MakeSexChoice(this);
     m_male = sex.male;
     m_female = sex.female;
-    m_birthday = new QDateEdit(this);
+    m_birthday = new BirthdayEdit(this);
     m_birthday->setObjectName(QStringLiteral("birthday"));
-    m_birthday->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     m_birthday->setCalendarPopup(true);
     m_birthday->setMinimumDate(QDate(1800, 1, 1));
     m_height = NamedLineEdit("height", this);
     m_weight = NamedLineEdit("weight", this);
-    // The boxes take digits only when typed into.
+    // The boxes take digits only when typed into, and say so at anything else.
     auto* digits =
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    m_height->setValidator(digits);
-    m_weight->setValidator(digits);
+    for (QLineEdit* measure : {m_height, m_weight}) {
+        measure->setValidator(digits);
+        RefuseVisibly(measure, hv::texts::kDigitsOnly);
+    }
     m_telephone = NamedLineEdit("telephone", this);
     m_mobile = NamedLineEdit("mobile", this);
     m_email = NamedLineEdit("email", this);
@@ -232,6 +243,12 @@ QWidget* CEditClient::FieldOf(hv::PersonField field) const {
 }
 
 void CEditClient::OnSave() {
+    // A date typed over the birthday and refused is not saved as the date the box went
+    // back to.
+    if (!m_birthday->TakeTypedDate()) {
+        m_birthday->setFocus();
+        return;
+    }
     hv::PersonRecord entry;
     entry.examerId = m_ExamerID;
     entry.groupId = m_group->currentIndex() >= 0 ? m_group->currentData().toInt() : 0;
@@ -251,6 +268,11 @@ void CEditClient::OnSave() {
     if (const auto problem = hv::PrepareForSave(entry, hv::LocalNow())) {
         hv::ShowMessage(problem->message);
         FieldOf(problem->field)->setFocus();
+        return;
+    }
+    if (const auto question = hv::UnusualBodyMeasure(entry);
+        question && !hv::AskYesNo(question->message)) {
+        FieldOf(question->field)->setFocus();
         return;
     }
     // A failed write has been reported; the entry stays on screen to try again.

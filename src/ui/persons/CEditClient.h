@@ -2,8 +2,8 @@
 
 #include "ui/widgets/LoadingDialog.h"
 
+class BirthdayEdit;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -27,8 +27,9 @@ public:
     int m_ExamerID = 0;
     int m_GroupID = 0;
 
-    // Save(&S): checks the entry in the order group, name, birthday, height, weight, writes
-    // the row and ends with OK. A refused entry keeps the dialog open with every field as
+    // Save(&S): checks the entry in the order group, name, birthday, height, weight, asks
+    // "Is this right?" about a height or weight outside the plausible measures, writes the
+    // row and ends with OK. A refused entry keeps the dialog open with every field as
     // typed and the focus on the field to correct.
     void OnSave();
 
@@ -44,7 +45,7 @@ private:
     QLineEdit* m_name = nullptr;        // 1040
     QRadioButton* m_male = nullptr;     // 1041
     QRadioButton* m_female = nullptr;   // 1042
-    QDateEdit* m_birthday = nullptr;    // 1043
+    BirthdayEdit* m_birthday = nullptr; // 1043
     QLineEdit* m_height = nullptr;      // 1044
     QLineEdit* m_weight = nullptr;      // 1045
     QLineEdit* m_telephone = nullptr;   // 1046

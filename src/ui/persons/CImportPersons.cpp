@@ -80,7 +80,7 @@ public:
         case Name:
             return UiText(p.name);
         case Sex:
-            return row.status == hv::ImportStatus::Valid ? QString(p.male ? "M" : "F") : QString();
+            return UiText(row.sex);
         case Birthday:
             return p.birthday ? UiText(hv::FormatDate(hv::FromOleDate(*p.birthday))) : QString();
         case Height:
@@ -227,5 +227,6 @@ void CImportPersons::OnImport() {
     for (const hv::PersonRecord& p : persons)
         if (p.examerId != 0)
             m_newIds.push_back(p.examerId);
+    m_skipped = m_summary.duplicates + stored.skipped;
     accept();
 }

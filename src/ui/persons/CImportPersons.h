@@ -33,6 +33,8 @@ public:
 
     const hv::ImportSummary& Summary() const { return m_summary; }
     const std::vector<int>& NewExamerIDs() const { return m_newIds; }
+    // After OK: the duplicates left out, those of the preview and those found while storing.
+    long SkippedCount() const { return m_skipped; }
     QTableView* Table() const { return m_table; }
     QPushButton* ImportButton() const { return m_import; }
     QProgressBar* Progress() const { return m_progress; }
@@ -63,4 +65,5 @@ private:
     bool m_done = false;
     hv::ImportSummary m_summary;
     std::vector<int> m_newIds;
+    long m_skipped = 0;
 };

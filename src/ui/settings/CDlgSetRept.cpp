@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kRowHeight = 20;
 constexpr int kVisibleRows = 20;
+// The widest the report names grow to; both lists then still fit a screen 1366 wide.
+constexpr int kMostNameWidth = 360;
 
 const QString kShown = QStringLiteral("1");
 const QString kHidden = QStringLiteral("0");
@@ -79,6 +81,7 @@ bool CDlgSetRept::Load() {
         return false;
     Fill(m_pMaleList, lists->male);
     Fill(m_pFemaleList, lists->female);
+    FitColumnToText({m_pMaleList, m_pFemaleList}, ColName, kMostNameWidth);
     return true;
 }
 

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kVisibleRows = 5;
 constexpr int kCaretWidth = 1;
+// The widest the system names grow to; the dialog then still fits a screen 1366 wide.
+constexpr int kMostSystemWidth = 360;
 
 const char* const kFrameTitles[] = {"About the probably hidden problems",
                                     "About the problems of sub-health trends"};
@@ -108,6 +110,7 @@ void CDlgSuggest::Load() {
                           {QString::number(++n), QString::fromStdString(row.system),
                            QString::fromStdString(row.suggest), QString::number(row.orderNo)});
     }
+    FitColumnToText({List(HiddenProblems), List(SubHealthTrends)}, ColSystem, kMostSystemWidth);
 }
 
 bool CDlgSuggest::IsEditing() const {

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -20,6 +22,25 @@ QString DisplayLines(QString text) {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
 }
 
+bool IsOneLine(CellStyle style) {
+    return style == CellStyle::CenteredLine || style == CellStyle::LeftLine;
+}
+
+// The width a one-line text needs in a cell: the text and its insets.
+int NeededWidth(const QFontMetrics& metrics, const QString& text) {
+    return metrics.horizontalAdvance(text) + 2 * kTextInset + 1;
+}
+
+// The list as wide as its visible columns, its frame and its scroll bar.
+void FitListWidth(QTableWidget* list) {
+    int width = 0;
+    for (int c = 0; c < list->columnCount(); ++c)
+        if (!list->isColumnHidden(c))
+            width += list->columnWidth(c);
+    list->setFixedWidth(width + 2 * list->frameWidth() +
+                        list->verticalScrollBar()->sizeHint().width());
+}
+
 } // namespace
 
 SettingsCellDelegate::SettingsCellDelegate(std::vector<CellStyle> styles, QObject* parent)
@@ -27,8 +48,7 @@ SettingsCellDelegate::SettingsCellDelegate(std::vector<CellStyle> styles, QObjec
 
 void SettingsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
-    const auto column = static_cast<std::size_t>(index.column());
-    const CellStyle style = column < m_styles.size() ? m_styles[column] : CellStyle::LeftLine;
+    const CellStyle style = StyleOf(index);
     const QString text = index.data(Qt::DisplayRole).toString();
 
     painter->save();
@@ -56,6 +76,24 @@ void SettingsCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     }
     PaintCurrentCellFrame(painter, option);
     painter->restore();
+}
+
+CellStyle SettingsCellDelegate::StyleOf(const QModelIndex& index) const {
+    const auto column = static_cast<std::size_t>(index.column());
+    return column < m_styles.size() ? m_styles[column] : CellStyle::LeftLine;
+}
+
+bool SettingsCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                     const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid() || !IsOneLine(StyleOf(index)))
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (NeededWidth(option.fontMetrics, text) <= option.rect.width()) {
+        QToolTip::hideText();
+        return true;
+    }
+    QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    return true;
 }
 
 void SettingsCellDelegate::PaintCheckBox(QPainter* painter, const QStyleOptionViewItem& option,
@@ -105,20 +143,33 @@ QTableWidget* CreateSettingsList(const std::vector<ListColumn>& columns, int row
     header->setStretchLastSection(false);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
-    int width = 0;
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         const int w = columns[static_cast<std::size_t>(c)].width;
         header->setSectionResizeMode(c, QHeaderView::Fixed);
-        if (w == 0) {
+        if (w == 0)
             list->setColumnHidden(c, true);
-        } else {
+        else
             list->setColumnWidth(c, w);
-            width += w;
-        }
     }
-    list->setFixedWidth(width + 2 * list->frameWidth() +
-                        list->verticalScrollBar()->sizeHint().width());
+    FitListWidth(list);
     return list;
+}
+
+void FitColumnToText(std::initializer_list<QTableWidget*> lists, int column, int mostWidth) {
+    int width = 0;
+    for (QTableWidget* list : lists) {
+        const QFontMetrics metrics(list->font());
+        width = std::max(width, list->columnWidth(column));
+        for (int row = 0; row < list->rowCount(); ++row)
+            width = std::max(
+                width, std::min(mostWidth, NeededWidth(metrics, ListCellText(list, row, column))));
+    }
+    for (QTableWidget* list : lists) {
+        if (list->columnWidth(column) == width)
+            continue;
+        list->setColumnWidth(column, width);
+        FitListWidth(list);
+    }
 }
 
 int AppendListRow(QTableWidget* list, const QStringList& texts) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <initializer_list>
 #include <vector>
 
 class QTableWidget;
@@ -23,7 +24,8 @@ struct ListColumn {
     CellStyle style;
 };
 
-// Draws the cells of a settings list by their column's style.
+// Draws the cells of a settings list by their column's style. A one-line text too long for
+// its cell ends in "..." and shows whole in the cell's tool tip.
 class SettingsCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -32,9 +34,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     void PaintCheckBox(QPainter* painter, const QStyleOptionViewItem& option, bool ticked) const;
+    CellStyle StyleOf(const QModelIndex& index) const;
 
     std::vector<CellStyle> m_styles;
 };
@@ -44,6 +49,11 @@ private:
 // cells are not editable; the windows change them.
 QTableWidget* CreateSettingsList(const std::vector<ListColumn>& columns, int rowHeight,
                                  QWidget* parent);
+
+// Widens a column of lists of one shape to the widest text in any of them, up to mostWidth
+// pixels (a longer text ends in "..." and shows whole in its tool tip), so that they stay
+// alike; each list grows with it. A column is never narrowed.
+void FitColumnToText(std::initializer_list<QTableWidget*> lists, int column, int mostWidth);
 
 // Appends a row with one text per column; returns its index.
 int AppendListRow(QTableWidget* list, const QStringList& texts);
