@@ -106,6 +106,7 @@ void LogWithNoise(const fs::path& file) {
 
 enum class Seen {
     NotARegister, // "Database connection error!", the reason kept
+    Unreadable,   // as NotARegister, but the start-up check reports the damage
     Damaged,      // opens; the check finds the damage and writes are refused
     Sound,        // opens and takes the import
 };
@@ -122,8 +123,8 @@ const std::vector<SpoiledFile>& SpoiledFiles() {
         {"an empty file", [](const fs::path& f) { fs::resize_file(f, 0); }, Seen::NotARegister,
          "holds no tables: it is not a register of this program"},
         {"the first pages only",
-         [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 4); }, Seen::Damaged,
-         "Page"},
+         [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 4); }, Seen::Unreadable,
+         "database disk image is malformed"},
         {"random bytes", [](const fs::path& f) { WriteBytes(f, NoiseBytes(65536)); },
          Seen::NotARegister, "file is not a database"},
         {"another program's tables",
@@ -143,7 +144,7 @@ const std::vector<SpoiledFile>& SpoiledFiles() {
              Overwrite(f, static_cast<std::uintmax_t>(examer.rootPage - 1) * examer.pageSize,
                        std::string(static_cast<std::size_t>(examer.pageSize), '\0'));
          },
-         Seen::Damaged, "page"},
+         Seen::Damaged, "database disk image is malformed"},
         // The engine drops a log it cannot trust: the change only the log held is lost, and
         // what the file holds is whole.
         {"a write-ahead log of noise", LogWithNoise, Seen::Sound, ""},
@@ -182,13 +183,17 @@ TEST(RegisterHealthTest, FilesThatAreNotTheRegisterOrAreDamagedTakeNoImport) {
         CAdoDb db;
         db.KeepFailures(true);
         const bool opened = db.Open();
-        EXPECT_EQ(opened, c.seen != Seen::NotARegister);
+        const bool refusedAtOpen = c.seen == Seen::NotARegister || c.seen == Seen::Unreadable;
+        EXPECT_EQ(opened, !refusedAtOpen);
         const std::optional<std::string> damage =
             opened ? RegisterDamage(db) : std::optional<std::string>();
         EXPECT_EQ(damage.has_value(), c.seen == Seen::Damaged) << damage.value_or("");
         const std::string found = opened ? damage.value_or("") : db.LastError();
         EXPECT_TRUE(Contains(found, c.reason)) << found;
         db.Close();
+        const std::optional<std::string> warning = CheckRegisterAtStart();
+        EXPECT_EQ(warning.has_value(), c.seen == Seen::Damaged || c.seen == Seen::Unreadable);
+        EXPECT_TRUE(Contains(warning.value_or("is damaged"), "is damaged")) << *warning;
 
         RecordingSink sink;
         ImportTarget target{1, "Acme"};
@@ -196,6 +201,7 @@ TEST(RegisterHealthTest, FilesThatAreNotTheRegisterOrAreDamagedTakeNoImport) {
         EXPECT_EQ(outcome.committed, c.seen == Seen::Sound);
         switch (c.seen) {
         case Seen::NotARegister:
+        case Seen::Unreadable:
             EXPECT_EQ(sink.messages, std::vector<std::string>{kConnectionError});
             break;
         case Seen::Damaged:
@@ -257,7 +263,7 @@ protected:
         CAdoDb db;
         ASSERT_TRUE(db.Open(install.location()));
         for (const std::string& sql : statements)
-            ASSERT_TRUE(db.Execute(sql)) << sql;
+            ASSERT_TRUE(db.ExecuteScript(sql)) << sql;
         // A kept server connection remembers that it found the register.
         CAdoDb::CloseIdleConnections();
     }

@@ -4,6 +4,8 @@
 #include "data/OperatorTexts.h"
 #include "data/SchemaCheck.h"
 
+#include <sqlite3.h>
+
 namespace hv {
 namespace {
 
@@ -63,9 +65,13 @@ std::optional<std::string> RefuseBulkWrite(CAdoDb& db) {
 std::optional<std::string> CheckRegisterAtStart() {
     CAdoDb db;
     db.KeepFailures(true);
-    if (!db.Open())
+    // A file so damaged that the engine cannot read even its list of tables fails to open;
+    // the engine's own words for that tell it from a file that is no register at all.
+    const bool opened = db.Open();
+    const std::string malformed = sqlite3_errstr(SQLITE_CORRUPT);
+    if (!opened && !db.LastError().ends_with(malformed))
         return std::nullopt;
-    const std::optional<std::string> damage = RegisterDamage(db);
+    const std::optional<std::string> damage = opened ? RegisterDamage(db) : malformed;
     if (!damage)
         return std::nullopt;
     return DamagedRegisterText(db, *damage) + " " + std::string(texts::kDamagedAtStart);

@@ -24,8 +24,9 @@ std::optional<std::string> RefuseBulkWrite(CAdoDb& db);
 std::string DamagedRegisterText(CAdoDb& db, const std::string& damage);
 
 // The check of the program's start, run on a thread of its own: the configured register
-// checked as RegisterDamage does. The warning for the operator when it is damaged; nullopt
-// when it is whole, and when it cannot be opened at all (every operation says so then).
+// checked as RegisterDamage does. The warning for the operator when it is damaged, also when
+// the damage keeps the file from opening; nullopt when it is whole, and when it cannot be
+// opened for another reason (every operation says so then).
 std::optional<std::string> CheckRegisterAtStart();
 
 } // namespace hv
