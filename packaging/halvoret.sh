@@ -6,7 +6,8 @@
 # pristine set of them; every user works on an own copy in
 # ${XDG_DATA_HOME:-~/.local/share}/halvoret. The first start copies the whole set. Later
 # starts copy only what is missing and never replace a file that is there, so the user's
-# database and report pages stay as they are. Arguments go to the program unchanged.
+# database and report pages stay as they are. Arguments go to the program unchanged; --help
+# and --version are answered without touching the data folder.
 set -eu
 
 prefix=$(dirname "$(dirname "$(readlink -f "$0")")")
@@ -28,6 +29,13 @@ fail() {
 if [ ! -x "$program" ] || [ ! -d "$delivered" ]; then
     fail "incomplete installation below $prefix"
 fi
+
+# --help and --version only print an answer: no folder is made and nothing is copied.
+for argument in "$@"; do
+    case $argument in
+    --help | -h | --version) exec "$program" "$@" ;;
+    esac
+done
 
 # The register holds personal data: the folder is the user's alone.
 if [ ! -d "$data" ]; then

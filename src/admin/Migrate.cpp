@@ -3,6 +3,7 @@
 #include "data/DatabaseLocation.h"
 #include "data/DeliveredDatabase.h"
 #include "data/RegisterCopy.h"
+#include "data/RegisterHealth.h"
 #include "data/SchemaCheck.h"
 
 #include <filesystem>
@@ -22,6 +23,12 @@ bool OpenSource(hv::CAdoDb& db, const std::string& file) {
     }
     if (const auto problem = hv::SchemaProblem(db)) {
         std::cerr << "halvoret-admin: " << file << " is not a register: " << *problem << '\n';
+        return false;
+    }
+    // A damaged file would carry its damage, or only part of its rows, onto the server.
+    if (const auto damage = hv::RegisterDamage(db)) {
+        std::cerr << "halvoret-admin: " << hv::DamagedRegisterText(db, *damage)
+                  << " Nothing was migrated: restore the latest backup into the file first.\n";
         return false;
     }
     return true;

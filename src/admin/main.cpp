@@ -104,6 +104,10 @@ void PrintUsage(std::ostream& out) {
 class TerminalSink final : public hv::MessageSink {
 public:
     void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
+    // The program's one message, then the reason on a line of its own.
+    void ShowConnectionFailure(const std::string& text, const std::string& reason) override {
+        std::cerr << text << "\nhalvoret-admin: " << reason << '\n';
+    }
     bool AskYesNo(const std::string& text) override {
         std::cerr << text << " [answered No]\n";
         return false;

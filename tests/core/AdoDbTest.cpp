@@ -21,10 +21,7 @@ const std::string kConnectionError = "Database connection error!";
 
 class AdoDbTest : public DatabaseTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50));
-    }
+    void SetUp() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50)); }
     void TearDown() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(5000)); }
 
     int AddGroup(CAdoDb& db, const std::string& name) {

@@ -50,10 +50,7 @@ template <typename Keep> std::vector<std::string> PagesWhere(Keep keep) {
 
 class AnalysisRunTest : public DatabaseTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50));
-    }
+    void SetUp() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50)); }
     void TearDown() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(5000)); }
 
     std::int32_t NewTest(const PersonData& p, const DateTime& when = {2024, 6, 1, 9, 30}) {

@@ -52,12 +52,7 @@ void FillRegister() {
 
 class BackupEnginesTest : public DatabaseTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        FillRegister();
-    }
+    void SetUp() override { FillRegister(); }
 
     RecordingSink sink;
 };

@@ -17,10 +17,7 @@ namespace hv::test {
 // checked against what is really in the file.
 class PersonsFixture : public DatabaseTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50));
-    }
+    void SetUp() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50)); }
     void TearDown() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(5000)); }
 
     int AddGroup(const std::string& name, const std::string& description = "") {

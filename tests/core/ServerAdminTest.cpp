@@ -47,9 +47,6 @@ private:
 class ServerAdminTest : public DatabaseTest {
 protected:
     void SetUp() override {
-        DatabaseTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(fs::exists(AdminProgram())) << "build halvoret-admin first";
     }
 

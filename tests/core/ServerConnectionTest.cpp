@@ -60,10 +60,7 @@ private:
 
 class ServerTest : public DatabaseTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50));
-    }
+    void SetUp() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50)); }
     void TearDown() override {
         CAdoDb::SetBusyTimeout(std::chrono::milliseconds(5000));
         CAdoDb::CloseIdleConnections();

@@ -17,10 +17,7 @@ namespace hv::test {
 // A fresh installation with helpers that write persons, tests and summary rows directly.
 class ViewingFixture : public DatabaseTest {
 protected:
-    void SetUp() override {
-        DatabaseTest::SetUp();
-        CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50));
-    }
+    void SetUp() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(50)); }
     void TearDown() override { CAdoDb::SetBusyTimeout(std::chrono::milliseconds(5000)); }
 
     static double Date(int y, int m, int d, int hh = 0, int mm = 0) {

@@ -11,23 +11,26 @@ namespace hv::test {
 // names the engine; the installation holds a fresh register on it. The server runs are
 // skipped with a message when no test server is configured, and fail when one is required.
 //
-// A fixture that overrides SetUp calls DatabaseTest::SetUp() first and returns when
-// IsSkipped() or HasFatalFailure().
+// The decision is taken while the fixture is constructed: a test skipped (or failed) there
+// runs neither the SetUp of any derived fixture, nor its body, nor TearDown. A skip inside
+// SetUp would only leave the base SetUp, and a derived SetUp would go on to use a register
+// that is not there.
 class DatabaseTest : public ::testing::TestWithParam<DbEngine> {
 protected:
-    DatabaseTest() : install(GetParam()) {}
+    DatabaseTest() : install(GetParam()) { SkipWithoutRegister(); }
 
-    void SetUp() override {
+    bool OnServer() const { return install.server(); }
+
+    TestInstallation install;
+
+private:
+    void SkipWithoutRegister() {
         if (install.ready())
             return;
         if (TestServerRequired())
             GTEST_FAIL() << install.problem();
         GTEST_SKIP() << install.problem();
     }
-
-    bool OnServer() const { return install.server(); }
-
-    TestInstallation install;
 };
 
 inline std::string EngineName(const ::testing::TestParamInfo<DbEngine>& info) {

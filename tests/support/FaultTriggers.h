@@ -43,7 +43,19 @@ inline std::string EndingTrigger(DbEngine engine, const std::string& name, const
            "()";
 }
 
-// Removes a trigger made by RefusingTrigger or EndingTrigger.
+// Every `event` on table fails as the server fails when its disk is full (its error code for
+// a full disk, its own words). Server only: the file meets a full disk for real (FullDisk.h).
+inline std::string DiskFullTrigger(const std::string& name, const std::string& event,
+                                   const std::string& table) {
+    return "CREATE FUNCTION " + name +
+           "() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION USING ERRCODE = "
+           "'disk_full', MESSAGE = 'could not extend file: No space left on device'; END$$; "
+           "CREATE TRIGGER " +
+           name + " BEFORE " + event + " ON " + table + " FOR EACH ROW EXECUTE FUNCTION " + name +
+           "()";
+}
+
+// Removes a trigger made by RefusingTrigger, EndingTrigger or DiskFullTrigger.
 inline std::string DropTrigger(DbEngine engine, const std::string& name, const std::string& table) {
     if (engine == DbEngine::SQLite)
         return "DROP TRIGGER " + name;

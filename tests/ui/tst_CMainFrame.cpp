@@ -1,11 +1,13 @@
 #include "ModalDriver.h"
 #include "RecordingSink.h"
+#include "ScreenOnRequest.h"
 #include "TempDir.h"
 #include "common/Version.h"
 #include "testing/SimulatedHid.h"
 #include "ui/app/CBtnsBar.h"
 #include "ui/app/CChildView.h"
 #include "ui/app/CDlgAbout.h"
+#include "ui/app/CHelpView.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/CStusBar.h"
 #include "ui/app/ControlIds.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QWebEngineView>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
@@ -62,6 +65,7 @@ private slots:
     void everyCloseRouteAsksOnce();
     void minimiseSignMinimises();
     void helpOpensHelpFileOfWorkingDirectory();
+    void helpShowsInTheProgramsOwnWindow();
     void aboutButtonRunsAboutBox();
 };
 
@@ -245,6 +249,38 @@ void TestCMainFrame::helpOpensHelpFileOfWorkingDirectory() {
         QStringLiteral("file://%1/Help.html")
             .arg(QDir(QString::fromStdString(folder.path().string())).canonicalPath());
     QCOMPARE(opened.front().toString(), expected);
+}
+
+// Help needs no program of the desktop to open web pages: the page shows in a window of the
+// program's own, which a second press brings forward again. Without Help.html nothing shows.
+void TestCMainFrame::helpShowsInTheProgramsOwnWindow() {
+    hv::test::TempDir folder;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromStdString(folder.path().string())));
+    CMainFrame frame;
+    frame.show();
+    frame.ButtonsBar()->Button(ctl::Help)->click();
+    QVERIFY(frame.HelpView() == nullptr);
+
+    QFile page(QStringLiteral("Help.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>Halvoret help page</title></head><body>Help</body></html>");
+    page.close();
+    frame.ButtonsBar()->Button(ctl::Help)->click();
+    CHelpView* help = frame.HelpView();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(help->View()->title(), QStringLiteral("Halvoret help page"), 20000);
+    QCOMPARE(help->Address().fileName(), QStringLiteral("Help.html"));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Halvoret Help"));
+    SaveScreenWhenAsked(QStringLiteral("help-window"));
+
+    help->close();
+    frame.ButtonsBar()->Button(ctl::Help)->click();
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(frame.HelpView(), help);
+    QVERIFY(help->isVisible());
 }
 
 void TestCMainFrame::aboutButtonRunsAboutBox() {

@@ -1,5 +1,6 @@
 #include "ModalDriver.h"
 #include "RecordingSink.h"
+#include "ScreenOnRequest.h"
 #include "TempDir.h"
 #include "data/DeliveredDatabase.h"
 #include "data/MessageSink.h"
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QtTest>
 #include <filesystem>
+#include <sqlite3.h>
 
 namespace {
 
@@ -37,6 +39,26 @@ private:
     QString m_previous;
     bool m_ready = false;
 };
+
+// Overwrites the first page of a table with zeros, as a failing disk leaves it.
+bool ZeroTablePage(const char* file, const char* table) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file, &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name=?", -1, &stmt, nullptr);
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    const int root = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr);
+    const int pageSize = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    QFile out(QString::fromUtf8(file));
+    if (root < 2 || pageSize == 0 || !out.open(QIODevice::ReadWrite) ||
+        !out.seek(static_cast<qint64>(root - 1) * pageSize))
+        return false;
+    return out.write(QByteArray(pageSize, '\0')) == pageSize;
+}
 
 // Records whether the splash was still on screen when the main frame was shown.
 class ShowWatcher : public QObject {
@@ -67,6 +89,7 @@ private slots:
     void splashComesFirstThenTheFrame();
     void splashPictureIsCentred();
     void messagesGoToMessageBoxesWhileRunning();
+    void aDamagedRegisterIsReportedOnceTheFrameIsUp();
     void options_data();
     void options();
 };
@@ -90,6 +113,8 @@ void TestCPelmoraApp::splashComesFirstThenTheFrame() {
     QVERIFY(watcher.shown);
     QVERIFY(!watcher.splashVisibleAtShow);
     QTRY_VERIFY(splash.isNull()); // the splash is gone for good
+    QTRY_VERIFY(app.RegisterChecked());
+    QVERIFY(!unexpected.Handled()); // the register is whole: nothing to say
 }
 
 void TestCPelmoraApp::splashPictureIsCentred() {
@@ -125,6 +150,32 @@ void TestCPelmoraApp::messagesGoToMessageBoxesWhileRunning() {
     // After shut-down the previous sink is back.
     hv::ShowMessage("after");
     QCOMPARE(recording.messages, std::vector<std::string>{"after"});
+}
+
+// Start-up checks the register in the background; damage is reported over the main window,
+// not over the splash, pointing to the restore.
+void TestCPelmoraApp::aDamagedRegisterIsReportedOnceTheFrameIsUp() {
+    InstallFolder folder;
+    QVERIFY(folder.Ready());
+    QVERIFY(ZeroTablePage("DataBase/DataBase.mdb", "ReportValue99"));
+    CPelmoraApp app(CPelmoraApp::Options{50});
+    QString text;
+    bool frameShown = false;
+    ModalDriver driver([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        frameShown = app.MainFrame()->isVisible();
+        SaveScreenWhenAsked(QStringLiteral("damaged-register"), 300);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(app.InitInstance());
+    QTRY_VERIFY(driver.Handled());
+    QVERIFY(frameShown);
+    QVERIFY2(text.startsWith(QStringLiteral("The register DataBase/DataBase.mdb is damaged: ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("restore the latest backup with the Restore button")),
+             qPrintable(text));
 }
 
 void TestCPelmoraApp::options_data() {

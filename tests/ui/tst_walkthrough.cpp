@@ -23,6 +23,7 @@
 #include "testing/SimulatedHid.h"
 #include "testing/TestRun.h"
 #include "ui/app/CBtnsBar.h"
+#include "ui/app/CHelpView.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/CPelmoraApp.h"
 #include "ui/app/CSplashWnd.h"
@@ -129,6 +130,7 @@ private slots:
     void aGraphPreferenceShowsOnTheReanalysedPages();
     void anEditedAdviceShowsOnTheComposite();
     void backsUpDeletesRestoresAndRestarts();
+    void readsTheHelpPage();
 
 private:
     void StartProgram();
@@ -625,6 +627,18 @@ void TestWalkthrough::backsUpDeletesRestoresAndRestarts() {
     QCOMPARE(Persons().RecordPage()->RowCount(), 1);
     QCOMPARE(Persons().RecordPage()->MeasIdAt(0), m_girlTest);
     Screenshot(&Frame(), QStringLiteral("after-restore"));
+}
+
+// Help shows the installed help page, pictures and all, in the program's own window: no
+// browser of the desktop is needed.
+void TestWalkthrough::readsTheHelpPage() {
+    Toolbar(ctl::Help)->click();
+    CHelpView* help = Frame().HelpView();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(help->View()->title(), QStringLiteral("Halvoret Help"), 20000);
+    Screenshot(help, QStringLiteral("help-window"), true);
+    help->close();
 }
 
 int main(int argc, char** argv) {

@@ -39,19 +39,40 @@ Failure ArchiveFailure(ArchiveProblem problem, const std::string& reason) {
     return Unchanged(texts::kCannotExtract, reason);
 }
 
-// Extracts and checks the archive's database beside the live file. Empty on success.
+// Room the copy's folder must keep free for the engine's work files beside the copy while
+// it is checked and put in place. A restore that failed with less left ran out of space.
+constexpr std::uintmax_t kRoomForChecking = 1024 * 1024;
+
+bool OutOfSpace(const fs::path& copy) {
+    std::error_code ec;
+    const fs::space_info space =
+        fs::space(copy.parent_path().empty() ? "." : copy.parent_path(), ec);
+    return !ec && space.available < kRoomForChecking;
+}
+
+Failure DiskFull(const fs::path& copy) {
+    const fs::path folder = copy.parent_path().empty() ? fs::path(".") : copy.parent_path();
+    return {texts::FillText(texts::kRestoreDiskFull, {folder.string()}) +
+            std::string(texts::kDatabaseUnchanged)};
+}
+
+// Extracts and checks the archive's database beside the live file. Empty on success. A step
+// that fails while the disk has no room left blames the disk, not the backup.
 std::optional<Failure> PrepareCopy(const fs::path& archive, const WorkFile& copy,
                                    const BackupOptions& options) {
     std::string reason;
     const ArchiveProblem problem = ExtractBackupEntry(
         archive, kBackupEntryName, copy.path(), ProgressStage(options.progress, 0.0, 0.8), reason);
+    if (problem == ArchiveProblem::CannotWrite && OutOfSpace(copy.path()))
+        return DiskFull(copy.path());
     if (problem != ArchiveProblem::None)
         return ArchiveFailure(problem, reason);
     if (options.Refused(FaultPoint::AfterExtraction))
         return Unchanged(texts::kCannotExtract, texts::kRefused);
 
     if (!CheckRestorableDatabase(copy.path(), reason))
-        return Unchanged(texts::kNoUsableDatabase, reason);
+        return OutOfSpace(copy.path()) ? DiskFull(copy.path())
+                                       : Unchanged(texts::kNoUsableDatabase, reason);
     // The copy must be on the disk before the rename may publish it. (A test's fault after
     // the check stands for this write failing.)
     if (options.Refused(FaultPoint::AfterCheck))

@@ -7,8 +7,10 @@
 #include "data/StringTable.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace hv {
@@ -132,6 +134,15 @@ bool RegisterFunctions(sqlite3* db) {
                db, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                FoldCaseFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
+// The engine could not write because the disk is full.
+bool IsFileDiskFull(sqlite3* db) {
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    return code == SQLITE_FULL || (code == SQLITE_IOERR && sqlite3_system_errno(db) == ENOSPC);
+}
+
+// The tables that make a database the register: its groups, persons and tests. A database
+// without them is another program's, or an empty file.
+constexpr std::array<const char*, 3> kRegisterCoreTables{"GroupList", "Examer", "MeasData"};
 
 // Another connection stored the same key at the same moment.
 bool IsFileConflict(sqlite3* db) {
@@ -156,7 +167,43 @@ std::chrono::milliseconds CAdoDb::BusyTimeout() {
 }
 
 bool CAdoDb::Open() {
-    return Open(ConfiguredDatabase());
+    return Open(ConfiguredDatabase()) && RecogniseRegister();
+}
+
+bool CAdoDb::RecogniseRegister() {
+    if (m_server.conn && m_server.registerFound)
+        return true;
+    // The catalogue's tables: the file's own, or those the server's search path shows.
+    const char* sql = IsServer()
+                          ? "SELECT c.relname AS name FROM pg_catalog.pg_class c WHERE "
+                            "c.relkind IN ('r', 'p') AND pg_catalog.pg_table_is_visible(c.oid)"
+                          : "SELECT name FROM sqlite_master WHERE type='table'";
+    Result tables;
+    const bool keep = m_keepFailures;
+    m_keepFailures = true;
+    const bool read = Run(sql, {}, &tables);
+    m_keepFailures = keep;
+    std::string missing;
+    for (const char* table : kRegisterCoreTables) {
+        const bool found =
+            std::any_of(tables.rows.begin(), tables.rows.end(), [&](const auto& row) {
+                return EqualsIgnoreCase(row.front().AsText(), table);
+            });
+        if (!found && missing.empty())
+            missing = table;
+    }
+    if (read && missing.empty()) {
+        m_server.registerFound = m_server.conn != nullptr;
+        return true;
+    }
+    const std::string where = DescribeDatabase(m_location);
+    const std::string reason =
+        !read ? where + ": " + m_lastError
+        : tables.rows.empty()
+            ? where + " holds no tables: it is not a register of this program"
+            : where + " has no table " + missing + ": it is not a register of this program";
+    Close();
+    return FailToConnect(reason);
 }
 
 bool CAdoDb::Open(const std::string& pathOrUrl) {
@@ -193,8 +240,9 @@ bool CAdoDb::OpenFile(const std::string& path) {
     return true;
 }
 
-bool CAdoDb::Fail(const std::string& text, bool conflict) {
+bool CAdoDb::Fail(const std::string& text, bool conflict, bool diskFull) {
     m_lastError = text;
+    m_diskFull = diskFull;
     if (conflict && m_holdConflicts)
         m_conflictHeldBack = true;
     else if (!m_keepFailures)
@@ -205,7 +253,7 @@ bool CAdoDb::Fail(const std::string& text, bool conflict) {
 bool CAdoDb::FailToConnect(const std::string& reason) {
     m_lastError = reason;
     if (!m_keepFailures)
-        ShowMessage(ids::DatabaseConnectionError);
+        ShowConnectionFailure(reason);
     return false;
 }
 
@@ -232,7 +280,8 @@ bool CAdoDb::RunOnFile(std::string_view sql, const DbParams& params, Result* res
     Statement stmt;
     std::string errorText;
     if (!stmt.Prepare(m_db, sql, params, errorText))
-        return Fail(errorText.empty() ? std::string(sqlite3_errmsg(m_db)) : errorText);
+        return Fail(errorText.empty() ? std::string(sqlite3_errmsg(m_db)) : errorText, false,
+                    IsFileDiskFull(m_db));
     if (result) {
         const int columns = sqlite3_column_count(stmt.get());
         for (int c = 0; c < columns; ++c)
@@ -249,7 +298,7 @@ bool CAdoDb::RunOnFile(std::string_view sql, const DbParams& params, Result* res
         result->rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        return Fail(sqlite3_errmsg(m_db), IsFileConflict(m_db));
+        return Fail(sqlite3_errmsg(m_db), IsFileConflict(m_db), IsFileDiskFull(m_db));
     if (!sqlite3_stmt_readonly(stmt.get()))
         m_changedRows = sqlite3_changes(m_db);
     if (result)
@@ -271,7 +320,7 @@ bool CAdoDb::ExecuteScript(const std::string& sql) {
         return true;
     const std::string text = message ? message : sqlite3_errmsg(m_db);
     sqlite3_free(message);
-    return Fail(text);
+    return Fail(text, false, IsFileDiskFull(m_db));
 }
 
 bool CAdoDb::OpenRecordset(std::string_view sql, const DbParams& params) {

@@ -46,9 +46,11 @@ public:
     static std::chrono::milliseconds BusyTimeout();
 
     // Opens the configured register (ConfiguredDatabase): a file read-write, never created,
-    // or a server. A missing, locked or foreign file, or a server out of reach, shows
-    // "Database connection error!" and returns false.
+    // or a server. A missing, locked or foreign file, a database without the register's
+    // tables of groups, persons and tests (an empty file, another program's database), or a
+    // server out of reach, shows "Database connection error!" and returns false.
     bool Open();
+    // Opens any database, whatever tables it holds (making, checking and copying registers).
     // A path names a file, a postgresql:// URI a server.
     bool Open(const std::string& pathOrUrl);
     bool Open(const DatabaseLocation& location);
@@ -119,8 +121,12 @@ public:
     // is kept as LastError() instead of being shown; a connection that cannot be opened
     // gives the engine's reason rather than "Database connection error!".
     void KeepFailures(bool keep) { m_keepFailures = keep; }
+    bool KeepsFailures() const { return m_keepFailures; }
     // The text of the latest failure.
     const std::string& LastError() const { return m_lastError; }
+    // Whether the latest failure was the disk running out of space (the file's disk, or the
+    // server's), so that the caller can name the cause.
+    bool DiskFull() const { return m_diskFull; }
 
     // The raw connection, for the few operations the wrapper does not cover (the online
     // backup of the file). Null while closed or on the other engine.
@@ -134,6 +140,8 @@ public:
 
 private:
     bool OpenFile(const std::string& path);
+    // Closes the database again and fails when it lacks the register's core tables.
+    bool RecogniseRegister();
     bool OpenServer(const std::string& url);
     bool Run(std::string_view sql, const DbParams& params, Result* result);
     bool RunOnFile(std::string_view sql, const DbParams& params, Result* result);
@@ -143,7 +151,8 @@ private:
                              Result* result);
     void CloseServer();
     // Shows an error text (unless it is a conflict held back, or kept) and returns false.
-    bool Fail(const std::string& text, bool conflict = false);
+    // diskFull tells whether the disk running out of space caused it.
+    bool Fail(const std::string& text, bool conflict = false, bool diskFull = false);
     // The connection could not be opened: "Database connection error!", or the reason kept.
     bool FailToConnect(const std::string& reason);
     bool FailUnopened();
@@ -158,6 +167,7 @@ private:
     std::string m_lastError;
     bool m_holdConflicts = false;
     bool m_conflictHeldBack = false;
+    bool m_diskFull = false;
     std::int32_t m_lastInsertKey = 0;
     int m_changedRows = 0;
     bool m_recordsetOpen = false;

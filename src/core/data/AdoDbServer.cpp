@@ -194,6 +194,12 @@ std::string ErrorText(const PGresult* result, pg_conn* conn) {
     return text;
 }
 
+// The server could not write because its disk is full.
+bool IsServerDiskFull(const PGresult* result) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    return state && std::string_view(state) == "53100";
+}
+
 // Another connection wrote at the same moment: a unique key stored meanwhile, a
 // serialization failure or a deadlock.
 bool IsServerConflict(const PGresult* result) {
@@ -369,9 +375,10 @@ bool CAdoDb::RunScriptOnServer(const std::string& sql) {
     if (Succeeded(result.get()))
         return true;
     const std::string error = ErrorText(result.get(), m_server.conn);
+    const bool diskFull = IsServerDiskFull(result.get());
     if (PQtransactionStatus(m_server.conn) == PQTRANS_INERROR)
         PQclear(PQexec(m_server.conn, "ROLLBACK"));
-    return Fail(error);
+    return Fail(error, false, diskFull);
 }
 
 void CAdoDb::CloseServer() {
@@ -400,11 +407,12 @@ bool CAdoDb::RunOnServer(std::string_view sql, const DbParams& params, Result* r
     if (answer.failure) {
         const std::string error = ErrorText(answer.failure.get(), conn);
         const bool conflict = IsServerConflict(answer.failure.get());
+        const bool diskFull = IsServerDiskFull(answer.failure.get());
         // A failure outside a savepoint has ended the transaction on the server; ending it
         // here too keeps the connection usable.
         if (PQtransactionStatus(conn) == PQTRANS_INERROR)
             PQclear(PQexec(conn, "ROLLBACK"));
-        return Fail(error, conflict);
+        return Fail(error, conflict, diskFull);
     }
     if (ChangesRows(answer.result.get()))
         m_changedRows = std::atoi(PQcmdTuples(answer.result.get()));

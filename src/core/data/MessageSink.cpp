@@ -33,6 +33,10 @@ void ShowMessage(const std::string& text) {
 bool AskYesNo(const std::string& text) {
     return g_sink.load()->AskYesNo(text);
 }
+void ShowConnectionFailure(const std::string& reason) {
+    g_sink.load()->ShowConnectionFailure(std::string(LoadString(ids::DatabaseConnectionError)),
+                                         reason);
+}
 void ShowMessage(int stringId) {
     ShowMessage(std::string(LoadString(stringId)));
 }

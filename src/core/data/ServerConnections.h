@@ -24,6 +24,8 @@ struct Link {
     std::string url;
     int lockTimeoutMs = -1;
     std::map<std::string, std::string> prepared;
+    // The database behind it has been seen to hold the register's tables.
+    bool registerFound = false;
 };
 
 // A connection of this thread to url that is still alive, or a new one; its lock timeout is

@@ -2,6 +2,7 @@
 
 #include "exchange/FormulaGuard.h"
 
+#include <cerrno>
 #include <charconv>
 #include <csv.h>
 
@@ -23,9 +24,16 @@ CsvWriter::~CsvWriter() {
         std::fclose(m_file);
 }
 
+void CsvWriter::Failed() {
+    if (!m_failed)
+        m_errno = errno;
+    m_failed = true;
+}
+
 bool CsvWriter::Open(const std::filesystem::path& file) {
     m_file = std::fopen(file.c_str(), "wb");
-    m_failed = m_file == nullptr || std::fputs("\xEF\xBB\xBF", m_file) == EOF;
+    if (m_file == nullptr || std::fputs("\xEF\xBB\xBF", m_file) == EOF)
+        Failed();
     return !m_failed;
 }
 
@@ -33,13 +41,13 @@ void CsvWriter::Cell(std::string_view raw) {
     if (!m_file)
         return;
     if (m_rowStarted && std::fputc(',', m_file) == EOF)
-        m_failed = true;
+        Failed();
     m_rowStarted = true;
     if (NeedsQuotes(raw)) {
         if (csv_fwrite(m_file, raw.data(), raw.size()) != 0)
-            m_failed = true;
+            Failed();
     } else if (!raw.empty() && std::fwrite(raw.data(), 1, raw.size(), m_file) != raw.size()) {
-        m_failed = true;
+        Failed();
     }
 }
 
@@ -64,7 +72,7 @@ CsvWriter& CsvWriter::Integer(long long value) {
 
 void CsvWriter::EndRow() {
     if (m_file && std::fputs("\r\n", m_file) == EOF)
-        m_failed = true;
+        Failed();
     m_rowStarted = false;
     ++m_rows;
 }
@@ -72,9 +80,10 @@ void CsvWriter::EndRow() {
 bool CsvWriter::Close() {
     if (!m_file)
         return false;
-    const bool closed = std::fclose(m_file) == 0;
+    if (std::fclose(m_file) != 0)
+        Failed();
     m_file = nullptr;
-    return closed && !m_failed;
+    return !m_failed;
 }
 
 } // namespace hv

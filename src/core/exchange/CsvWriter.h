@@ -32,13 +32,17 @@ public:
     // Flushes and closes the file; false when anything could not be written.
     bool Close();
     long Rows() const { return m_rows; }
+    // The system's error number of the first write that failed; 0 when none failed.
+    int Error() const { return m_errno; }
 
 private:
     void Cell(std::string_view raw);
+    void Failed();
 
     std::FILE* m_file = nullptr;
     bool m_rowStarted = false;
     bool m_failed = false;
+    int m_errno = 0;
     long m_rows = 0;
 };
 

@@ -1,11 +1,37 @@
 #include "data/AdoDb.h"
+#include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "data/RegisterHealth.h"
 #include "data/Transaction.h"
 #include "exchange/PersonImport.h"
 #include "persons/PersonStore.h"
 
 // The import's work on the database: the group's persons, finding a group, storing rows.
 namespace hv {
+namespace {
+
+// Opens the register for an import. A damaged register takes none (the operator is told
+// why); the import's own failures are then kept, to be told once by ImportFailed.
+bool OpenForImport(CAdoDb& db) {
+    if (!db.Open())
+        return false;
+    if (const std::optional<std::string> refusal = RefuseBulkWrite(db)) {
+        ShowMessage(*refusal + " " + std::string(texts::kNothingImported));
+        return false;
+    }
+    db.KeepFailures(true);
+    return true;
+}
+
+// Tells why the import stopped (its transaction has undone every row): a full disk by name,
+// anything else in the engine's words.
+void ImportFailed(const CAdoDb& db) {
+    ShowMessage(db.DiskFull() ? std::string(texts::kImportDiskFull)
+                              : db.LastError() + " " + std::string(texts::kNothingImported));
+}
+
+} // namespace
+
 bool PersonKeys::AddGroup(CAdoDb& db, int groupId) {
     if (!db.OpenRecordset("SELECT Name, Birthday FROM Examer WHERE GroupID=?", {groupId}))
         return false;
@@ -66,7 +92,11 @@ ImportOutcome ImportPersonsFile(const std::filesystem::path& file, ImportTarget&
     WriteTransaction transaction(db);
     int groupId = target.groupId;
     PersonKeys keys;
-    bool written = db.Open() && transaction.Begin();
+    if (!OpenForImport(db)) {
+        outcome.databaseFailed = true;
+        return outcome;
+    }
+    bool written = transaction.Begin();
     if (written && groupId == 0) {
         written = db.AddRow("GroupList", {{"Name", target.groupName}, {"Description", ""}});
         groupId = written ? db.LastInsertKey() : 0;
@@ -74,6 +104,7 @@ ImportOutcome ImportPersonsFile(const std::filesystem::path& file, ImportTarget&
         written = keys.AddGroup(db, groupId);
     }
     if (!written) {
+        ImportFailed(db);
         outcome.databaseFailed = true;
         return outcome;
     }
@@ -90,6 +121,7 @@ ImportOutcome ImportPersonsFile(const std::filesystem::path& file, ImportTarget&
     const ImportSummary summary = ReadPersonsFile(file, groupId, LocalNow(), keys, storing);
     outcome.summary = summary;
     if (!written) {
+        ImportFailed(db);
         outcome.databaseFailed = true;
         return outcome;
     }
@@ -97,6 +129,8 @@ ImportOutcome ImportPersonsFile(const std::filesystem::path& file, ImportTarget&
         return outcome;
     outcome.committed = transaction.Commit();
     outcome.databaseFailed = !outcome.committed;
+    if (!outcome.committed)
+        ImportFailed(db);
     if (outcome.committed)
         target.groupId = groupId;
     return outcome;
@@ -105,25 +139,31 @@ ImportOutcome ImportPersonsFile(const std::filesystem::path& file, ImportTarget&
 StoreOutcome StoreImportedPersons(int groupId, std::vector<PersonRecord>& persons) {
     StoreOutcome outcome;
     CAdoDb db;
-    if (!db.Open())
+    if (!OpenForImport(db))
         return outcome;
     WriteTransaction transaction(db);
     PersonKeys keys;
-    if (!transaction.Begin() || !keys.AddGroup(db, groupId))
+    if (!transaction.Begin() || !keys.AddGroup(db, groupId)) {
+        ImportFailed(db);
         return outcome;
+    }
     for (PersonRecord& person : persons) {
         person.groupId = groupId;
         if (person.birthday && keys.Add(person.name, *person.birthday, 1) >= 0) {
             ++outcome.skipped;
             continue;
         }
-        if (!InsertPerson(db, person))
-            return outcome;
+        if (!InsertPerson(db, person)) {
+            ImportFailed(db);
+            return {};
+        }
         ++outcome.added;
     }
     outcome.stored = transaction.Commit();
-    if (!outcome.stored)
-        outcome.added = 0;
+    if (!outcome.stored) {
+        ImportFailed(db);
+        return {};
+    }
     return outcome;
 }
 

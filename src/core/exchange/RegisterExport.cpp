@@ -10,6 +10,7 @@
 #include "exchange/PersonImport.h"
 #include "persons/PersonText.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <unordered_map>
@@ -36,7 +37,9 @@ ExportOutcome WriteFile(const std::filesystem::path& file,
     }
     if (!writer.Close()) {
         outcome.message =
-            texts::FillText(texts::kExportNotWritten, {file.string(), texts::kRefused});
+            writer.Error() == ENOSPC || writer.Error() == EDQUOT
+                ? texts::FillText(texts::kExportDiskFull, {file.string()})
+                : texts::FillText(texts::kExportNotWritten, {file.string(), texts::kRefused});
         return outcome;
     }
     if (!published.Publish(error)) {

@@ -3,6 +3,7 @@
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "data/RegisterHealth.h"
 #include "data/Schema.h"
 #include "data/Transaction.h"
 #include "persons/PersonRules.h"
@@ -111,6 +112,11 @@ bool DeletePerson(int examerId) {
     CAdoDb db;
     if (!db.Open())
         return false;
+    // Deleting a person's tests from a damaged file can take rows of others with them.
+    if (const std::optional<std::string> refusal = RefuseBulkWrite(db)) {
+        ShowMessage(*refusal + " " + std::string(texts::kPersonNotDeleted));
+        return false;
+    }
     WriteTransaction transaction(db);
     return transaction.Begin() && db.Execute("DELETE FROM MeasData WHERE ExamerID=?", {examerId}) &&
            db.Execute("DELETE FROM Examer WHERE ExamerID=?", {examerId}) && transaction.Commit();

@@ -5,6 +5,7 @@
 #include "ui/app/CBtnsBar.h"
 #include "ui/app/CChildView.h"
 #include "ui/app/CDlgAbout.h"
+#include "ui/app/CHelpView.h"
 #include "ui/app/CStusBar.h"
 #include "ui/app/ControlIds.h"
 #include "ui/backup/CDlgBackup.h"
@@ -22,8 +23,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
@@ -33,7 +34,7 @@
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      m_openUrl([this](const QUrl& url) { ShowHelpPage(url); }) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(UiText(hv::ids::MainTitle));
     setWindowIcon(ProgramIcon());
@@ -157,6 +158,14 @@ void CMainFrame::StartTest() {
 
 void CMainFrame::OpenHelp() {
     m_openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Help.html"))));
+}
+
+void CMainFrame::ShowHelpPage(const QUrl& url) {
+    if (!QFileInfo::exists(url.toLocalFile()))
+        return;
+    if (!m_pHelpView)
+        m_pHelpView = new CHelpView(this);
+    m_pHelpView->ShowPage(url);
 }
 
 void CMainFrame::ShowAbout() {

@@ -11,6 +11,7 @@ class CChildList;
 class CChildPara;
 class CChildReport;
 class CChildView;
+class CHelpView;
 class CStusBar;
 
 // The program's only top-level window: frameless, covering the screen's working area, with
@@ -21,8 +22,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Opens an address with the desktop's default handler; replaceable so that tests see
-    // the address instead of starting a browser.
+    // Shows the help page at an address; by default in the program's own help window
+    // (CHelpView), replaceable so that tests see the address alone.
     using UrlOpener = std::function<void(const QUrl&)>;
 
     explicit CMainFrame(QWidget* parent = nullptr);
@@ -34,8 +35,11 @@ public:
 
     // The toolbar's Testing command.
     void StartTest();
-    // Opens Help.html of the current working directory; a missing file is not reported.
+    // Shows Help.html of the current working directory in the help window; a missing file
+    // is not reported.
     void OpenHelp();
+    // The help window once help has been shown, nullptr before.
+    CHelpView* HelpView() const { return m_pHelpView; }
     // Runs the about box.
     void ShowAbout();
 
@@ -59,6 +63,7 @@ private:
     void CreateLayout();
     void ConnectToolbar();
     template <typename Dialog> void RunModal();
+    void ShowHelpPage(const QUrl& url);
 
     bool m_bShowHome = true;
     CChildList* m_pPersonPane = nullptr;
@@ -67,6 +72,7 @@ private:
     CStusBar* m_pStatusStrip = nullptr;
     CChildView* m_pView = nullptr;
     CBtnsBar* m_pBtnsBar = nullptr;
+    CHelpView* m_pHelpView = nullptr;
     UrlOpener m_openUrl;
     CTestingOptions m_testingOptions;
 };

@@ -1,6 +1,7 @@
 #include "ui/app/CPelmoraApp.h"
 
 #include "data/MessageSink.h"
+#include "data/RegisterHealth.h"
 #include "testing/SimulatedHid.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/CSplashWnd.h"
@@ -8,7 +9,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <cstdio>
+#include <utility>
 
 static_assert(CPelmoraApp::Options{}.splashMs == CSplashWnd::kDefaultDurationMs);
 
@@ -30,6 +33,10 @@ CPelmoraApp::CPelmoraApp() : CPelmoraApp(Options{}) {}
 CPelmoraApp::CPelmoraApp(Options options) : m_options(options) {}
 
 CPelmoraApp::~CPelmoraApp() {
+    if (m_pRegisterCheck) {
+        m_pRegisterCheck->wait();
+        delete m_pRegisterCheck;
+    }
     delete m_pSplash;
     m_pMainFrame.reset();
     if (m_pMessageSink) {
@@ -50,6 +57,7 @@ bool CPelmoraApp::InitInstance() {
     m_pPreviousPrompt = hv::SetPasswordPrompt(m_pMessageSink.get());
 
     m_pMainFrame = std::make_unique<CMainFrame>();
+    StartRegisterCheck();
 
     m_pSplash = new CSplashWnd;
     m_pSplash->setAttribute(Qt::WA_DeleteOnClose);
@@ -67,4 +75,22 @@ void CPelmoraApp::ShowMainFrame() {
     m_pMainFrame->show();
     m_pMainFrame->raise();
     m_pMainFrame->activateWindow();
+    m_bFrameShown = true;
+    ReportRegisterDamage();
+}
+
+void CPelmoraApp::StartRegisterCheck() {
+    m_pRegisterCheck = QThread::create([this] { m_registerDamage = hv::CheckRegisterAtStart(); });
+    QObject::connect(m_pRegisterCheck, &QThread::finished, m_pMainFrame.get(), [this] {
+        m_bRegisterChecked = true;
+        ReportRegisterDamage();
+    });
+    m_pRegisterCheck->start(QThread::LowPriority);
+}
+
+void CPelmoraApp::ReportRegisterDamage() {
+    if (!m_bRegisterChecked || !m_bFrameShown || !m_registerDamage)
+        return;
+    const std::string warning = *std::exchange(m_registerDamage, std::nullopt);
+    hv::ShowMessage(warning);
 }

@@ -3,10 +3,13 @@
 #include <QPointer>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <string>
 
 class CMainFrame;
 class CSplashWnd;
 class GuiMessageSink;
+class QThread;
 namespace hv {
 class MessageSink;
 class PasswordPrompt;
@@ -39,9 +42,15 @@ public:
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
     // The splash while it is shown, nullptr afterwards.
     CSplashWnd* Splash() const;
+    // Whether the check of the register that start-up runs in the background has ended.
+    bool RegisterChecked() const { return m_bRegisterChecked; }
 
 private:
     void ShowMainFrame();
+    // Checks the register on a thread of its own while the program starts; a damaged register
+    // is reported once the main window is on screen.
+    void StartRegisterCheck();
+    void ReportRegisterDamage();
 
     Options m_options;
     std::unique_ptr<GuiMessageSink> m_pMessageSink;
@@ -49,4 +58,8 @@ private:
     hv::PasswordPrompt* m_pPreviousPrompt = nullptr;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     QPointer<CSplashWnd> m_pSplash;
+    QThread* m_pRegisterCheck = nullptr;
+    std::optional<std::string> m_registerDamage; // written by the check's thread
+    bool m_bRegisterChecked = false;
+    bool m_bFrameShown = false;
 };

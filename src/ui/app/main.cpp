@@ -1,6 +1,7 @@
 #include "common/Version.h"
 #include "ui/app/CPelmoraApp.h"
 #include "ui/app/ProgramHelp.h"
+#include "ui/app/QuietStart.h"
 #include "ui/widgets/UiText.h"
 
 #include <QApplication>
@@ -15,7 +16,8 @@ int main(int argc, char* argv[]) {
     // The report views render through Qt WebEngine, which needs shared contexts set before
     // the application object exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
+    KeepQtNotesQuiet();
+    const std::unique_ptr<QApplication> application = MakeApplication(argc, argv);
     // Qt adopts the user's locale; numbers in pages and the database always use a point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Halvoret"));
