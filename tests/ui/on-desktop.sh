@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs a program on a desktop of its own: a virtual X server (Xvfb, one 1920 x 1080 screen)
-# with a small window manager (Openbox), both started for the run and stopped after it. The
-# program talks to the X server (Qt platform xcb) as it would on an operator's desktop.
+# Runs a program on a desktop of its own: a virtual X server (Xvfb, one 1920 x 1080 screen,
+# or the size HALVORET_DESKTOP_SCREEN names, e.g. 1366x768x24) with a small window manager
+# (Openbox), both started for the run and stopped after it. The program talks to the X
+# server (Qt platform xcb) as it would on an operator's desktop.
 #   on-desktop.sh PROGRAM [ARGUMENT...]
 # The exit status is the program's, or 1 when the desktop could not be started.
 set -uo pipefail
@@ -22,7 +23,7 @@ fail() {
 }
 
 # Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/log" &
+Xvfb -displayfd 3 -screen 0 "${HALVORET_DESKTOP_SCREEN:-1920x1080x24}" -nolisten tcp 3>"$work/display" 2>"$work/log" &
 xvfb=$!
 until [ -s "$work/display" ]; do
     kill -0 "$xvfb" 2>/dev/null || fail "Xvfb did not start"

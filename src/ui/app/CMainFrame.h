@@ -59,6 +59,7 @@ private:
     void CreateLayout();
     void ConnectToolbar();
     template <typename Dialog> void RunModal();
+    void MarkShown(int id);
 
     bool m_bShowHome = true;
     CChildList* m_pPersonPane = nullptr;

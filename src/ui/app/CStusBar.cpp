@@ -15,7 +15,8 @@ constexpr int kVerticalPadding = 6;
 constexpr int kDemoMargin = 8;
 } // namespace
 
-CStusBar::CStusBar(QWidget* parent) : QWidget(parent), m_pNotice(new QLabel(this)) {
+CStusBar::CStusBar(QWidget* parent)
+    : QWidget(parent), m_pNotice(new QLabel(this)), m_pMessage(new QLabel(this)) {
     m_pNotice->setObjectName(QStringLiteral("stc%1").arg(ctl::StatusText));
     m_pNotice->setText(QStringLiteral("%1    %2    %3")
                            .arg(UiText(hv::texts::kStatusNotice), VersionLine(), RegisterLine()));
@@ -41,7 +42,22 @@ CStusBar::CStusBar(QWidget* parent) : QWidget(parent), m_pNotice(new QLabel(this
         layout->addWidget(m_pDemo);
     }
     layout->addWidget(m_pNotice, 1);
+    m_pMessage->setObjectName(QStringLiteral("commandMessage"));
+    m_pMessage->setTextFormat(Qt::PlainText);
+    m_pMessage->hide();
+    layout->addWidget(m_pMessage);
+    layout->addSpacing(kDemoMargin);
     setFixedHeight(fontMetrics().height() + kVerticalPadding);
+}
+
+void CStusBar::ShowMessage(const QString& text) {
+    m_pMessage->setText(text);
+    m_pMessage->setToolTip(text);
+    m_pMessage->setVisible(!text.isEmpty());
+}
+
+QString CStusBar::Message() const {
+    return m_pMessage->text();
 }
 
 QString CStusBar::Text() const {

@@ -17,7 +17,13 @@ public:
     // The demonstration notice; empty when the real sensor serves.
     QString DemoNotice() const;
 
+    // Says what the last command did ("Saved to ..."), at the right, until the next message
+    // or until it is cleared (an empty text).
+    void ShowMessage(const QString& text);
+    QString Message() const;
+
 private:
     QLabel* m_pNotice;
     QLabel* m_pDemo = nullptr;
+    QLabel* m_pMessage;
 };

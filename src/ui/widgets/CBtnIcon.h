@@ -23,6 +23,11 @@ public:
     void SetIcons(int iconId, int disabledIconId);
     void SetPlacement(int placement);
 
+    // Marks the button as standing for what is on screen: it keeps its lit (mouse-over) face
+    // while marked.
+    void SetMarked(bool marked);
+    bool IsMarked() const { return m_bMarked; }
+
     // The bitmap id the next paint draws as the face.
     int CurrentFaceId() const;
     bool IsHovering() const { return m_bHover; }
@@ -45,6 +50,7 @@ private:
 
     int m_nPlacement = IconLeft;
     bool m_bHover = false;
+    bool m_bMarked = false;
     bool m_bKeyboardFocus = false;
     QPixmap m_icon;
     QPixmap m_disabledIcon;
