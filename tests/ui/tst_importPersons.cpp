@@ -236,7 +236,9 @@ void TestImportPersons::thePanesWriteTheirFiles() {
     QVERIFY(report.LoadReportList(measId));
     const QString results = QString::fromStdString((m_install->path() / "r.csv").string());
     FileDialog::setNextFileName(results);
+    QSignalSpy saved(&report, &CChildReport::saved);
     report.Button(ctl::view::ExportResults)->click();
+    QVERIFY(saved.isEmpty());
     QCOMPARE(QString::fromStdString(m_sink->messages.back()),
              QStringLiteral("Test %1 has not been analysed yet, so it has no results to export. "
                             "Get its report first.")
@@ -248,6 +250,7 @@ void TestImportPersons::thePanesWriteTheirFiles() {
     FileDialog::setNextFileName(results);
     report.Button(ctl::view::ExportResults)->click();
     QVERIFY(Slurp(results).starts_with("\xEF\xBB\xBFReport,Item,Normal range,Value,Grade\r\n"));
+    QCOMPARE(saved.takeFirst(), QVariantList({results}));
 }
 
 QTEST_MAIN(TestImportPersons)
