@@ -49,7 +49,8 @@ QPageSize ExactSize(const PdfAssembly::PageSize& size) {
 } // namespace
 
 bool DrawDecorations(const QString& file, const std::vector<PdfAssembly::PageSize>& pages,
-                     const QMarginsF& margins, const PageTexts& texts, QString& error) {
+                     const QMarginsF& margins, const PageTexts& texts, std::string_view subject,
+                     QString& error) {
     if (pages.empty()) {
         error = QStringLiteral("there are no pages");
         return false;
@@ -74,7 +75,7 @@ bool DrawDecorations(const QString& file, const std::vector<PdfAssembly::PageSiz
             writer.newPage();
         }
         for (const TextBox& box :
-             PageDecoration({size.width, size.height, printer}, texts, i + 1, count))
+             PageDecoration({size.width, size.height, printer}, texts, i + 1, count, subject))
             DrawBox(painter, box);
     }
     if (!painter.end() || QFileInfo(file).size() == 0) {

@@ -58,16 +58,16 @@ PrintOptions StationPrintOptions(const QPageLayout& paper) {
     return {paper, LoadPageTexts(), PrintsBackgrounds()};
 }
 
-QPageLayout BodyLayout(const QPageLayout& paper) {
+QPageLayout BodyLayout(const QPageLayout& paper, bool withSubject) {
     const QMarginsF m = paper.margins(QPageLayout::Point);
-    const PageMargins body = BodyMargins({m.left(), m.top(), m.right(), m.bottom()});
+    const PageMargins body = BodyMargins({m.left(), m.top(), m.right(), m.bottom()}, withSubject);
     return QPageLayout(paper.pageSize(), paper.orientation(),
                        QMarginsF(body.left, body.top, body.right, body.bottom), QPageLayout::Point);
 }
 
 DocumentJob::DocumentJob(DocumentPlan plan, PrintOptions options, QString target, QObject* parent)
     : QObject(parent), m_plan(std::move(plan)), m_options(std::move(options)),
-      m_target(std::move(target)), m_body(BodyLayout(m_options.paper)) {}
+      m_target(std::move(target)), m_body(BodyLayout(m_options.paper, !m_plan.subject.empty())) {}
 
 DocumentJob::~DocumentJob() {
     for (QWebEnginePage* page : m_pages)
@@ -183,7 +183,7 @@ void DocumentJob::Assemble() {
     const QString overlay = m_work->filePath(QStringLiteral("decorations.pdf"));
     QString drawError;
     if (!DrawDecorations(overlay, assembly.Pages(), m_options.paper.margins(QPageLayout::Point),
-                         m_options.texts, drawError)) {
+                         m_options.texts, m_plan.subject, drawError)) {
         Fail(Text(texts::kDecorationNotDrawn, {drawError.toStdString()}));
         return;
     }

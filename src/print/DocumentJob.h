@@ -29,8 +29,8 @@ struct PrintOptions {
 PrintOptions StationPrintOptions(const QPageLayout& paper);
 
 // The page the browser engine lays a report out on: the paper with room left for the
-// header and footer.
-QPageLayout BodyLayout(const QPageLayout& paper);
+// header (and the subject's line, with one) and the footer.
+QPageLayout BodyLayout(const QPageLayout& paper, bool withSubject = false);
 
 // Makes one finished PDF file of a document plan: every part rendered by the browser engine,
 // the header, footer, page numbers and the line about the values drawn over each page,

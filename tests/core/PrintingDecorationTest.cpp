@@ -49,6 +49,33 @@ TEST(PrintingDecorationTest, MarginsKeepTheTextsOffTheEdgeAndLeaveRoomForThem) {
     }
 }
 
+// A document that names whose pages they are prints that on every page, on a line of its own
+// between the station's header and the report, whatever the header's alignment.
+TEST(PrintingDecorationTest, ASubjectHasItsOwnLineBetweenTheHeaderAndTheBody) {
+    const PageMargins printer{40, 40, 40, 40};
+    const PaperLayout paper{kA4Width, kA4Height, printer};
+    const PageMargins body = BodyMargins(printer, true);
+    EXPECT_GT(body.top, BodyMargins(printer).top);
+    EXPECT_EQ(body.bottom, BodyMargins(printer).bottom);
+    for (TextAlignment alignment :
+         {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right}) {
+        const PageTexts texts{{alignment, "Station 3"}, {}};
+        for (int page : {1, 3}) {
+            const std::vector<TextBox> boxes =
+                PageDecoration(paper, texts, page, 3, "Anna Normal, test of 2021-02-03 09:05");
+            const TextBox* head = Find(boxes, Role::Head);
+            const TextBox* subject = Find(boxes, Role::Subject);
+            ASSERT_NE(head, nullptr);
+            ASSERT_NE(subject, nullptr);
+            EXPECT_EQ(subject->text, "Anna Normal, test of 2021-02-03 09:05");
+            EXPECT_GE(subject->y, head->y + head->height);
+            EXPECT_LE(subject->y + subject->height, body.top);
+            EXPECT_DOUBLE_EQ(subject->width, head->width);
+        }
+    }
+    EXPECT_EQ(Find(PageDecoration(paper, {}, 1, 1), Role::Subject), nullptr);
+}
+
 struct AlignmentCase {
     TextAlignment stored;
     Align drawn;

@@ -14,13 +14,26 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
 
-const std::string kHead =
+const std::string kPageStart =
     "<html><head><meta http-equiv=\"Content-Type\"; content = \"text/html; charset=utf-8\" >"
     "<title></title>" +
     std::string(page::kStyleSheet) +
-    "</head><body style=\"background-image:url(Reports/Pagebg.jpg);background-position:center\">" +
-    std::string(page::kSystemTableHead);
+    "</head><body style=\"background-image:url(Reports/Pagebg.jpg);background-position:center\">";
 const std::string kEnd = "</body></html>";
+
+// The page's start up to its table's head: whose test it is, then the head.
+std::string Head(const std::string& subject) {
+    return kPageStart + "<P class=title align=center>" + subject + "</P>" +
+           std::string(page::kSystemTableHead);
+}
+
+// The one row that stands for the items when there are none.
+std::string Notice(const std::string& text) {
+    return "<TR class=td align=left bgcolor=ebf5fb><TD class=td align=middle colspan=5>" + text +
+           "</TD></TR>";
+}
+const std::string kNotAnalysed = "This test has not been analysed yet: pick it on the Tested "
+                                 "Record tab and choose Get Report first.";
 
 std::string Row(const std::string& item, const std::string& range, const std::string& value,
                 const std::string& grade) {
@@ -58,15 +71,30 @@ TEST_P(ViewingContrastPageTest, AnalysedAndUnanalysedTestsSideBySide) {
     EXPECT_EQ(lower.path, fs::current_path() / "Contrast02.htm");
     EXPECT_EQ(lower.testTime, "2021-08-30 17:45");
     // Bone Mineral Density (R10) comes before Heart and Brain Circulation (R35).
+    EXPECT_EQ(upper.subject, "Ann, test of 2021-02-03 09:05");
+    EXPECT_EQ(upper.saveName, "Ann, test of 2021-02-03 09-05.htm");
+    EXPECT_EQ(lower.subject, "Ann, test of 2021-08-30 17:45");
     EXPECT_EQ(ReadPage(upper.path),
-              kHead + kRowStart + "<TD class=td align=middle rowspan=1>Bone Mineral Density</TD>" +
+              Head(upper.subject) + kRowStart +
+                  "<TD class=td align=middle rowspan=1>Bone Mineral Density</TD>" +
                   Row("Bone Mass", "1.200 - 1.900", "0.8", kModerate) + kRowStart +
                   "<TD class=td align=middle rowspan=3>Heart and Brain Circulation</TD>" +
                   Row("Blood Viscosity", "48.264 - 65.371", "70.5", kModerate) + kRowStart +
                   Row("Cholesterol", "3.100 - 5.200", "2.25", kModerate) + kRowStart +
                   Row("Cerebral Blood Flow", "1.000 - 2.000", "2.5", kModerate) + kEnd);
-    EXPECT_EQ(ReadPage(lower.path), kHead + kEnd);
+    // Never analysed: the page says what to do.
+    EXPECT_EQ(ReadPage(lower.path), Head(lower.subject) + Notice(kNotAnalysed) + kEnd);
     EXPECT_THAT(sink.messages, IsEmpty());
+}
+
+// An analysed test whose items are all normal, mildly or severely abnormal has nothing to
+// list, and its page says so instead of asking for the analysis.
+TEST_P(ViewingContrastPageTest, AnAnalysedTestWithoutModerateItemsSaysSo) {
+    Execute("INSERT INTO ReportValue01 (MeasID, Value01) VALUES (?, 1.5)", {second});
+    AddSummaryRow(second, "Skin", "Severe", "1.000 - 2.000", 9.0, "A");
+    const ContrastPage page = BuildContrastPage(second, 2);
+    EXPECT_EQ(ReadPage(page.path),
+              Head(page.subject) + Notice("This test has no moderately abnormal items.") + kEnd);
 }
 
 TEST_P(ViewingContrastPageTest, GradePicturesSayBelowOrAboveTheNormalRange) {
@@ -121,8 +149,12 @@ TEST_P(ViewingContrastPageTest, ATestComparedWithItselfGivesTheSamePageTwice) {
 
 TEST_P(ViewingContrastPageTest, StoredTextIsShownAsTextNotAsMarkup) {
     Execute("UPDATE ReportList SET ReportName='Skin & Hair' WHERE ReportNo='R19'");
+    Execute("UPDATE Examer SET Name='Ann <&> Bo' WHERE ExamerID=?", {woman});
     AddSummaryRow(first, "Skin & Hair", "<b>Item</b>", "1.000 - 2.000", 3.0);
-    const std::string page = ReadPage(BuildContrastPage(first, 1).path);
+    const ContrastPage built = BuildContrastPage(first, 1);
+    EXPECT_EQ(built.saveName, "Ann _&_ Bo, test of 2021-02-03 09-05.htm");
+    const std::string page = ReadPage(built.path);
+    EXPECT_THAT(page, HasSubstr(">Ann &lt;&amp;&gt; Bo, test of 2021-02-03 09:05</P>"));
     EXPECT_THAT(page, HasSubstr("rowspan=1>Skin &amp; Hair</TD>"));
     EXPECT_THAT(page, HasSubstr(">&lt;b&gt;Item&lt;/b&gt;<"));
 }
@@ -133,6 +165,7 @@ TEST_P(ViewingContrastPageTest, PersonNoLongerOnRecordStillShowsTheTestsRows) {
     Execute("DELETE FROM Examer WHERE ExamerID=?", {woman});
     const ContrastPage page = BuildContrastPage(first, 1);
     EXPECT_EQ(page.testTime, "2021-02-03 09:05");
+    EXPECT_EQ(page.subject, "Test of 2021-02-03 09:05");
     EXPECT_THAT(ReadPage(page.path), HasSubstr(">Male item<"));
     EXPECT_THAT(ReadPage(page.path), HasSubstr(">Female item<"));
 }
@@ -142,6 +175,8 @@ TEST_P(ViewingContrastPageTest, FailuresGiveNoPage) {
     ContrastPage missing = BuildContrastPage(999, 1);
     EXPECT_TRUE(missing.path.empty());
     EXPECT_TRUE(missing.testTime.empty());
+    EXPECT_TRUE(missing.subject.empty());
+    EXPECT_TRUE(missing.saveName.empty());
     EXPECT_TRUE(BuildContrastPage(first, 3).path.empty());
 
     // Without settings the date was read but no page is built.
@@ -164,6 +199,18 @@ TEST_P(ViewingContrastPageTest, FailuresGiveNoPage) {
     install.MakeUnreachable();
     EXPECT_TRUE(BuildContrastPage(first, 1).path.empty());
     EXPECT_THAT(sink.messages, ElementsAre(kConnectionErrorText));
+}
+
+TEST(ViewingFileNames, ATextBecomesAFileNameOnEveryPlatform) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Anna Normal, test of 2021-02-03 09:05", "Anna Normal, test of 2021-02-03 09-05"},
+        {"a/b\\c", "a_b_c"},
+        {"<x> \"y\" | z? *", "_x_ _y_ _ z_ _"},
+        {"tab\tend", "tab_end"},
+        {"\xC3\x85sa Lind", "\xC3\x85sa Lind"},
+    };
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(FileNameOf(text), name) << text;
 }
 
 // A locale whose numbers use a decimal comma.

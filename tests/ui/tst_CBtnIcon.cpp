@@ -70,24 +70,32 @@ void TestCBtnIcon::faceFollowsState_data() {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("hover");
     QTest::addColumn<bool>("down");
+    QTest::addColumn<bool>("marked"); // stands for what is on screen
     QTest::addColumn<int>("face");
 
     const QList<int> all{kNormal, kHover, kPressed, kDisabled};
     const QList<int> toolbar{kNormal, kHover, kHover, 0};
     const QList<int> normalOnly{kNormal, 0, 0, 0};
 
-    QTest::newRow("normal") << all << true << false << false << kNormal;
-    QTest::newRow("hover") << all << true << true << false << kHover;
-    QTest::newRow("pressed over the button") << all << true << true << true << kPressed;
-    QTest::newRow("pressed, cursor dragged off") << all << true << false << true << kPressed;
-    QTest::newRow("disabled") << all << false << false << false << kDisabled;
-    QTest::newRow("disabled under the cursor") << all << false << true << false << kDisabled;
-    QTest::newRow("toolbar hover") << toolbar << true << true << false << kHover;
-    QTest::newRow("toolbar pressed") << toolbar << true << true << true << kHover;
+    QTest::newRow("normal") << all << true << false << false << false << kNormal;
+    QTest::newRow("hover") << all << true << true << false << false << kHover;
+    QTest::newRow("pressed over the button") << all << true << true << true << false << kPressed;
+    QTest::newRow("pressed, cursor dragged off")
+        << all << true << false << true << false << kPressed;
+    QTest::newRow("disabled") << all << false << false << false << false << kDisabled;
+    QTest::newRow("disabled under the cursor")
+        << all << false << true << false << false << kDisabled;
+    QTest::newRow("toolbar hover") << toolbar << true << true << false << false << kHover;
+    QTest::newRow("toolbar pressed") << toolbar << true << true << true << false << kHover;
     QTest::newRow("toolbar disabled keeps normal face")
-        << toolbar << false << false << false << kNormal;
-    QTest::newRow("no hover face") << normalOnly << true << true << false << kNormal;
-    QTest::newRow("no pressed face") << normalOnly << true << true << true << kNormal;
+        << toolbar << false << false << false << false << kNormal;
+    QTest::newRow("no hover face") << normalOnly << true << true << false << false << kNormal;
+    QTest::newRow("no pressed face") << normalOnly << true << true << true << false << kNormal;
+    QTest::newRow("marked") << toolbar << true << false << false << true << kHover;
+    QTest::newRow("marked and pressed") << all << true << true << true << true << kPressed;
+    QTest::newRow("marked while disabled") << all << false << false << false << true << kDisabled;
+    QTest::newRow("marked without a hover face")
+        << normalOnly << true << false << false << true << kNormal;
 }
 
 void TestCBtnIcon::faceFollowsState() {
@@ -95,6 +103,7 @@ void TestCBtnIcon::faceFollowsState() {
     QFETCH(bool, enabled);
     QFETCH(bool, hover);
     QFETCH(bool, down);
+    QFETCH(bool, marked);
     QFETCH(int, face);
 
     ButtonWindow w;
@@ -103,8 +112,10 @@ void TestCBtnIcon::faceFollowsState() {
     if (hover)
         w.MoveOver();
     w.button.setDown(down);
+    w.button.SetMarked(marked);
 
     QCOMPARE(w.button.CurrentFaceId(), face);
+    QCOMPARE(w.button.IsMarked(), marked);
 }
 
 void TestCBtnIcon::dragInFromOutsideDoesNotLight() {

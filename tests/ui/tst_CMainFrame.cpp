@@ -37,6 +37,18 @@ QString VisiblePanes(const CMainFrame& frame) {
         .arg(frame.ComparePane()->isVisible() ? 'C' : '-');
 }
 
+// The toolbar's command buttons that do not show their normal face while the mouse is
+// elsewhere.
+QList<int> LitButtons(const CBtnsBar& bar) {
+    // The normal faces of Home ... Exit.
+    constexpr int kNormalFaces[] = {232, 231, 237, 236, 233, 230, 234, 235, 239, 238, 254};
+    QList<int> lit;
+    for (int id = ctl::Home; id <= ctl::Exit; ++id)
+        if (bar.Button(id)->CurrentFaceId() != kNormalFaces[id - ctl::Home])
+            lit << id;
+    return lit;
+}
+
 void ShowAndActivate(CMainFrame& frame) {
     frame.show();
     QApplication::setActiveWindow(&frame);
@@ -57,6 +69,7 @@ private slots:
     void startsFramelessOnTheWorkingAreaWithHome();
     void theStatusStripNamesTheDemonstrationSensor();
     void paneSwitching();
+    void theStatusStripSaysWhereAFileWasSaved();
     void theToolbarLeadsTheKeyboardIntoThePersonTree();
     void homeRepaintsThePicture();
     void panesFillTheClientView();
@@ -113,15 +126,19 @@ void TestCMainFrame::paneSwitching() {
     CMainFrame frame;
     frame.show();
     CBtnsBar* bar = frame.ButtonsBar();
+    QCOMPARE(LitButtons(*bar), QList<int>({ctl::Home}));
 
     bar->Button(ctl::Dossier)->click();
     QCOMPARE(VisiblePanes(frame), QStringLiteral("P--"));
     QVERIFY(!frame.IsHomeShown());
+    QCOMPARE(LitButtons(*bar), QList<int>({ctl::Dossier}));
 
+    // The reports and comparisons are reached from the persons; Dossier stays lit.
     frame.ShowReportPane(41);
     QCOMPARE(VisiblePanes(frame), QStringLiteral("-R-"));
     QCOMPARE(frame.ReportPane()->MeasID(), 41);
     QVERIFY(!frame.IsHomeShown());
+    QCOMPARE(LitButtons(*bar), QList<int>({ctl::Dossier}));
 
     frame.ShowPersonPane();
     QCOMPARE(VisiblePanes(frame), QStringLiteral("P--"));
@@ -132,10 +149,34 @@ void TestCMainFrame::paneSwitching() {
     QCOMPARE(frame.ComparePane()->FirstMeasID(), 52);
     QCOMPARE(frame.ComparePane()->SecondMeasID(), 17);
     QVERIFY(!frame.IsHomeShown());
+    QCOMPARE(LitButtons(*bar), QList<int>({ctl::Dossier}));
 
     bar->Button(ctl::Home)->click();
     QCOMPARE(VisiblePanes(frame), QStringLiteral("---"));
     QVERIFY(frame.IsHomeShown());
+    QCOMPARE(LitButtons(*bar), QList<int>({ctl::Home}));
+}
+
+// A file saved in the report pane is named in the status strip, until the pane changes.
+void TestCMainFrame::theStatusStripSaysWhereAFileWasSaved() {
+    CMainFrame frame;
+    frame.show();
+    frame.ShowPersonPane();
+    frame.ShowReportPane(9);
+    auto* message = frame.StatusStrip()->findChild<QLabel*>(QStringLiteral("commandMessage"));
+    QVERIFY(message != nullptr && !message->isVisible());
+    const QString notice = frame.StatusStrip()->Text();
+
+    emit frame.ReportPane()->saved(QStringLiteral("/home/op/Desktop/Reports.zip"));
+    QCOMPARE(frame.StatusStrip()->Message(),
+             QStringLiteral("Saved to /home/op/Desktop/Reports.zip"));
+    QVERIFY(message->isVisible());
+    QVERIFY(frame.StatusStrip()->rect().contains(message->geometry()));
+    QCOMPARE(frame.StatusStrip()->Text(), notice);
+
+    frame.ShowPersonPane();
+    QVERIFY(frame.StatusStrip()->Message().isEmpty());
+    QVERIFY(!message->isVisible());
 }
 
 void TestCMainFrame::theToolbarLeadsTheKeyboardIntoThePersonTree() {
@@ -286,6 +327,7 @@ void TestCMainFrame::helpShowsInTheProgramsOwnWindow() {
 void TestCMainFrame::aboutButtonRunsAboutBox() {
     CMainFrame frame;
     frame.show();
+    frame.ShowPersonPane();
     QString seen;
     ModalDriver driver([&seen](QWidget* modal) {
         if (auto* about = qobject_cast<CDlgAbout*>(modal))
@@ -295,6 +337,8 @@ void TestCMainFrame::aboutButtonRunsAboutBox() {
     frame.ButtonsBar()->Button(ctl::About)->click();
     QVERIFY(driver.Handled());
     QCOMPARE(seen, QStringLiteral("About Halvoret"));
+    // A dialog from the toolbar leaves the button of the pane on screen lit, not its own.
+    QCOMPARE(LitButtons(*frame.ButtonsBar()), QList<int>({ctl::Dossier}));
 }
 
 QTEST_MAIN(TestCMainFrame)

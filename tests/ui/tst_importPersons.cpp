@@ -239,7 +239,9 @@ void TestImportPersons::thePanesWriteTheirFiles() {
     QVERIFY(report.LoadReportList(measId));
     const QString results = QString::fromStdString((m_install->path() / "r.csv").string());
     FileDialog::setNextFileName(results);
+    QSignalSpy saved(&report, &CChildReport::saved);
     report.Button(ctl::view::ExportResults)->click();
+    QVERIFY(saved.isEmpty());
     QCOMPARE(QString::fromStdString(m_sink->messages.back()),
              QStringLiteral("Test %1 has not been analysed yet, so it has no results to export. "
                             "Get its report first.")
@@ -257,6 +259,7 @@ void TestImportPersons::thePanesWriteTheirFiles() {
     const std::string firstRow = written.substr(written.find("\r\n") + 2);
     QVERIFY2(firstRow.starts_with("Tested,2024-06-01 09:00," + std::to_string(measId) + ","),
              firstRow.substr(0, 60).c_str());
+    QCOMPARE(saved.takeFirst(), QVariantList({results}));
 }
 
 QTEST_MAIN(TestImportPersons)

@@ -1,5 +1,8 @@
+#include "PdfText.h"
 #include "TempDir.h"
 #include "ViewingTestSupport.h"
+#include "print/DocumentJob.h"
+#include "printing/PdfAssembly.h"
 #include "ui/viewing/CChildPara.h"
 #include "ui/viewing/CExplorer.h"
 #include "ui/viewing/ViewingIds.h"
@@ -31,6 +34,8 @@ QString Here(const char* file) {
 }
 
 const char* const kCountRows = "document.querySelectorAll('tr').length";
+const QString kFirstSubject = QStringLiteral("Ann, test of 2021-02-03 09:05");
+const QString kSecondSubject = QStringLiteral("Ann, test of 2021-08-30 17:45");
 
 } // namespace
 
@@ -44,6 +49,7 @@ private slots:
     void gradePicturesLieBesideThePages();
     void aSideThatCannotBeBuiltIsEmptyAndKeepsItsDate();
     void printsBothPagesInTurn();
+    void printedPagesSayWhoseTheyAre();
     void savesBothPagesInTurn();
     void layoutLabelsAndReturn();
 
@@ -85,8 +91,11 @@ void TestViewingCompare::comparesAnAnalysedWithAnUnanalysedTest() {
     QCOMPARE(pane.LowerBrowser()->Address(), QUrl::fromLocalFile(Here("Contrast02.htm")));
     QCOMPARE(pane.DateLabel(1)->text(), QStringLiteral("2021-02-03 09:05"));
     QCOMPARE(pane.DateLabel(2)->text(), QStringLiteral("2021-08-30 17:45"));
+    QCOMPARE(pane.UpperBrowser()->Subject(), kFirstSubject);
+    QCOMPARE(pane.LowerBrowser()->Subject(), kSecondSubject);
 
     const QString upper = PageText(pane.UpperBrowser());
+    QVERIFY2(upper.startsWith(kFirstSubject), qPrintable(upper));
     for (const char* shown : {"Triglyceride", "2.31", "Total Cholesterol", "6.02", "HDL", "0.81",
                               "Skin Moisture", "31.5", "Moderately Abnormal(++)"})
         QVERIFY2(upper.contains(QString::fromLatin1(shown)), shown);
@@ -97,9 +106,14 @@ void TestViewingCompare::comparesAnAnalysedWithAnUnanalysedTest() {
                                       "c => c.textContent + ':' + c.rowSpan).join('|')"))
                  .toString(),
              QStringLiteral("Skin:1|Blood Lipids:3"));
-    // The unanalysed test: the table head alone.
-    QCOMPARE(RunScript(pane.LowerBrowser(), QString::fromLatin1(kCountRows)).toInt(), 1);
-    QVERIFY(PageText(pane.LowerBrowser()).contains(QStringLiteral("Testing Item")));
+    // The unanalysed test: the table head and a line that says what to do.
+    QCOMPARE(RunScript(pane.LowerBrowser(), QString::fromLatin1(kCountRows)).toInt(), 2);
+    const QString lower = PageText(pane.LowerBrowser());
+    QVERIFY(lower.startsWith(kSecondSubject));
+    QVERIFY(lower.contains(QStringLiteral("Testing Item")));
+    QVERIFY2(lower.contains(QStringLiteral("This test has not been analysed yet: pick it on the "
+                                           "Tested Record tab and choose Get Report first.")),
+             qPrintable(lower));
     SaveScreenshot(&pane, QStringLiteral("compare-pane"));
     QVERIFY(m_env->sink.messages.empty());
 }
@@ -166,10 +180,12 @@ void TestViewingCompare::printsBothPagesInTurn() {
 
     hv::test::TempDir target;
     QStringList files;
+    QStringList titles;
     CExplorer::SetDialogRunner([&](QDialog& dialog) {
         auto* print = qobject_cast<QPrintDialog*>(&dialog);
         if (print == nullptr)
             return false;
+        titles << print->windowTitle();
         files << QString::fromStdString(
             target.file("side" + std::to_string(files.size() + 1) + ".pdf"));
         print->printer()->setOutputFormat(QPrinter::PdfFormat);
@@ -188,8 +204,41 @@ void TestViewingCompare::printsBothPagesInTurn() {
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(pdf));
         QCOMPARE(file.read(5), QByteArray("%PDF-"));
     }
-    // The page with an item prints more than the empty one.
-    QVERIFY(QFileInfo(files[0]).size() > QFileInfo(files[1]).size());
+    // Each dialog says whose page it prints.
+    QCOMPARE(titles, QStringList({QStringLiteral("Print - ") + kFirstSubject,
+                                  QStringLiteral("Print - ") + kSecondSubject}));
+}
+
+// Every printed page of a comparison names the person and the test, also where the page
+// runs onto a second sheet.
+void TestViewingCompare::printedPagesSayWhoseTheyAre() {
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(AddSummaryRow(m_first, "Skin", "Item " + std::to_string(i), "40.000 - 60.000", i));
+    CChildPara pane;
+    pane.resize(1200, 800);
+    pane.show();
+    BothLoads loads(pane);
+    pane.Compare(m_first, m_second);
+    QVERIFY(loads.Wait());
+
+    hv::test::TempDir target;
+    for (auto [browser, subject] : {std::pair{pane.UpperBrowser(), kFirstSubject},
+                                    std::pair{pane.LowerBrowser(), kSecondSubject}}) {
+        const QString pdf = QString::fromStdString(target.file("side.pdf"));
+        hv::DocumentJob job(browser->Plan(),
+                            hv::StationPrintOptions(CExplorer::SharedPrinter().pageLayout()), pdf);
+        QSignalSpy finished(&job, &hv::DocumentJob::finished);
+        job.Start();
+        QVERIFY(finished.wait(kEngineTimeout));
+        QCOMPARE(finished.takeFirst().at(0).toBool(), true);
+        const int pages = hv::PdfPageCount(pdf.toStdString());
+        QVERIFY(pages >= (browser == pane.UpperBrowser() ? 2 : 1));
+        for (int page = 1; page <= pages; ++page) {
+            const QString text =
+                QString::fromStdString(hv::test::PdfText(pdf.toStdString(), page)).simplified();
+            QVERIFY2(text.contains(subject), qPrintable(text));
+        }
+    }
 }
 
 void TestViewingCompare::savesBothPagesInTurn() {
@@ -207,9 +256,10 @@ void TestViewingCompare::savesBothPagesInTurn() {
     QSignalSpy upperDone(pane.UpperBrowser(), &CExplorer::commandFinished);
     QSignalSpy lowerDone(pane.LowerBrowser(), &CExplorer::commandFinished);
     pane.Button(ctl::view::CompareSave)->click();
-    QCOMPARE(FileDialog::lastRequest().caption, QStringLiteral("Save As"));
-    QCOMPARE(QFileInfo(FileDialog::lastRequest().path).fileName(),
-             QStringLiteral("Contrast02.htm"));
+    // The dialog names whose page it saves and proposes a name that says it, on the desktop.
+    QCOMPARE(FileDialog::lastRequest().caption, QStringLiteral("Save As - ") + kSecondSubject);
+    QCOMPARE(FileDialog::lastRequest().path,
+             FileDialog::OnDesktop(QStringLiteral("Ann, test of 2021-08-30 17-45.htm")));
 
     QTRY_COMPARE_WITH_TIMEOUT(upperDone.size() + lowerDone.size(), 2, kEngineTimeout);
     QCOMPARE(upperDone.takeFirst(), QVariantList({CExplorer::SaveAs, true}));

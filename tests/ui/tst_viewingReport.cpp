@@ -24,6 +24,9 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeWidget>
 #include <QtTest>
 #include <fstream>
@@ -46,6 +49,29 @@ QList<int> TreeNumbers(const CChildReport& pane) {
     for (int i = 0; i < pane.Tree()->topLevelItemCount(); ++i)
         numbers << pane.Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt();
     return numbers;
+}
+
+// Whether the list shows an entry's whole text: broken into lines, it fits into the room its
+// row gives the text beside the icon.
+bool ShowsWholeText(QTreeWidget* tree, QTreeWidgetItem* item) {
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.rect = tree->visualItemRect(item);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration |
+                      QStyleOptionViewItem::WrapText;
+    option.decorationSize = tree->iconSize();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.text = item->text(0);
+    option.icon = item->icon(0);
+    option.font = tree->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    const QRect room = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
+    const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+    const QRect text = room.adjusted(margin, 0, -margin, 0);
+    const QRect needed = option.fontMetrics.boundingRect(
+        QRect(text.topLeft(), QSize(text.width(), 10000)), Qt::TextWordWrap, item->text(0));
+    return needed.width() <= text.width() && needed.height() <= room.height() &&
+           option.rect.right() <= tree->viewport()->width();
 }
 
 QString ShownFile(const CChildReport& pane) {
@@ -130,6 +156,9 @@ private slots:
     void returnHandsBackAndKeysDoNotClose();
     void keysChooseReportsAndReachTheButtons();
     void layoutAndStripedButtonBand();
+    void buttonsReflowIntoTheBand_data();
+    void buttonsReflowIntoTheBand();
+    void reportNamesAreNeverCut();
 
 private:
     // A person's test, analysed as "Get Report" does it.
@@ -283,7 +312,9 @@ void TestViewingReport::saveReportArchivesEveryReportFile() {
     hv::test::TempDir target;
     const QString archive = QString::fromStdString(target.file("Reports.zip"));
     FileDialog::setNextFileName(archive);
+    QSignalSpy saved(&pane, &CChildReport::saved);
     pane.Button(ctl::view::SaveReport)->click();
+    QCOMPARE(saved.takeFirst(), QVariantList({archive}));
 
     const FileDialog::Request& asked = FileDialog::lastRequest();
     QCOMPARE(asked.caption, QStringLiteral("Save report to"));
@@ -305,6 +336,7 @@ void TestViewingReport::saveReportArchivesEveryReportFile() {
     pane.Button(ctl::view::SaveReport)->click();
     QVERIFY(!fs::exists(archive.toStdString()));
     QVERIFY(m_env->sink.messages.empty());
+    QVERIFY(saved.isEmpty());
 }
 
 void TestViewingReport::saveReportTellsWhatFailed() {
@@ -313,7 +345,9 @@ void TestViewingReport::saveReportTellsWhatFailed() {
     std::ofstream(target.file("blocker")) << "a file where a folder should be";
     const std::string archive = target.file("blocker") + "/Reports.zip";
     FileDialog::setNextFileName(QString::fromStdString(archive));
+    QSignalSpy saved(&pane, &CChildReport::saved);
     pane.Button(ctl::view::SaveReport)->click();
+    QVERIFY(saved.isEmpty());
     QCOMPARE(m_env->sink.messages.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(m_env->sink.messages[0])
                 .startsWith(QString::fromStdString("The reports were not saved to " + archive)));
@@ -438,8 +472,10 @@ void TestViewingReport::printAllAndSavePdfMakeTheWholeTestOneDocument() {
     hv::test::TempDir target;
     const QString saved = QString::fromStdString(target.file("test.pdf"));
     FileDialog::setNextFileName(saved);
+    QSignalSpy written(&pane, &CChildReport::saved);
     pane.Button(ctl::view::SavePdf)->click();
     QCOMPARE(finished.takeFirst(), QVariantList({ctl::view::SavePdf, true}));
+    QCOMPARE(written.takeFirst(), QVariantList({saved}));
     QCOMPARE(FileDialog::lastRequest().caption, QStringLiteral("Save PDF"));
     QCOMPARE(QFileInfo(FileDialog::lastRequest().path).fileName(),
              QStringLiteral("Reports of test %1.pdf").arg(meas));
@@ -468,6 +504,7 @@ void TestViewingReport::printAllAndSavePdfMakeTheWholeTestOneDocument() {
     pane.Button(ctl::view::PrintAll)->click();
     QCOMPARE(finished.takeFirst(), QVariantList({ctl::view::PrintAll, true}));
     QCOMPARE(hv::PdfPageCount(printed.toStdString()), pages);
+    QVERIFY(written.isEmpty()); // printing writes no file of the operator's
     KeepForLooking(saved, QStringLiteral("whole-test.pdf"));
     KeepForLooking(printed, QStringLiteral("whole-test-printed.pdf"));
     QVERIFY(m_env->sink.messages.empty());
@@ -483,6 +520,7 @@ void TestViewingReport::savePdfCancelsRefusesASecondAndSaysWhatFailed() {
     const QString pdf = QString::fromStdString(target.file("test.pdf"));
 
     // Cancelled while it is made: no file, no message.
+    QSignalSpy written(&pane, &CChildReport::saved);
     FileDialog::setNextFileName(pdf);
     WhileMaking cancel(pane, [](QProgressDialog* progress) {
         progress->findChild<QPushButton*>()->click(); // its Cancel button
@@ -492,6 +530,7 @@ void TestViewingReport::savePdfCancelsRefusesASecondAndSaysWhatFailed() {
     QCOMPARE(finished.takeFirst(), QVariantList({ctl::view::SavePdf, false}));
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(m_env->sink.messages.empty());
+    QVERIFY(written.isEmpty());
 
     // A second click while the first runs is refused at once; the first goes on.
     FileDialog::setNextFileName(pdf);
@@ -542,12 +581,18 @@ void TestViewingReport::fullPageViewShowsThePageWithItsCommands() {
     const QString saved = QString::fromStdString(target.file("page.htm"));
     QStringList dialogs;
     int previewPages = 0;
+    bool previewLarge = false;
     CExplorer::SetDialogRunner([&](QDialog& dialog) {
         if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog)) {
             dialogs << QStringLiteral("preview");
-            preview->resize(900, 700);
-            preview->show();
             auto* pages = preview->findChild<QPrintPreviewWidget*>();
+            // It opens over the whole screen, its pages as wide as the window.
+            previewLarge = preview->size() == preview->screen()->availableGeometry().size() &&
+                           pages->zoomMode() == QPrintPreviewWidget::FitToWidth;
+            preview->show();
+            previewLarge = previewLarge && QTest::qWaitFor([&] {
+                               return preview->windowState().testFlag(Qt::WindowMaximized);
+                           });
             const bool painted = QTest::qWaitFor(
                 [&] { return pages != nullptr && pages->pageCount() > 0; }, kEngineTimeout);
             previewPages = painted ? pages->pageCount() : 0;
@@ -585,6 +630,7 @@ void TestViewingReport::fullPageViewShowsThePageWithItsCommands() {
         view->Button(ctl::view::FullPagePageSet)->click();
         QCOMPARE(dialogs, QStringList({"preview", "page setup"}));
         QVERIFY(previewPages > 0);
+        QVERIFY(previewLarge);
 
         QSignalSpy finished(view->Browser(), &CExplorer::commandFinished);
         FileDialog::setNextFileName(saved);
@@ -694,20 +740,80 @@ void TestViewingReport::layoutAndStripedButtonBand() {
     QCOMPARE(QColor(band.pixel(1100, cy - 6)), QColor(160, 160, 160));
     QCOMPARE(QColor(band.pixel(220, cy - 30)), QColor(160, 160, 160));
     QCOMPARE(QColor(band.pixel(1499, cy - 30)), QColor(160, 160, 160));
+}
 
-    // Too narrow for the usual spacing, the buttons close up and all stay in the band, in
-    // their order and apart.
-    for (int width : {1200, 1180}) {
-        pane.resize(width, 800);
-        QTRY_COMPARE(pane.width(), width);
-        int right = 220;
-        for (int id : ids) {
-            const QRect button = pane.Button(id)->geometry();
-            QVERIFY2(button.left() > right, qPrintable(QString::number(id)));
-            QVERIFY(button.right() < width - 1);
-            right = button.right();
-        }
+void TestViewingReport::buttonsReflowIntoTheBand_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("full HD") << 1918 << 1;
+    QTest::newRow("1366 wide") << 1362 << 1;
+    QTest::newRow("closed up") << 1200 << 1;
+    QTest::newRow("two rows") << 1024 << 2;
+    QTest::newRow("three rows") << 700 << 3;
+}
+
+// However narrow the pane, every button stays in the striped band, clear of its right edge,
+// in reading order and apart; where one row cannot hold them, the band grows by rows and the
+// browser gives it the room.
+void TestViewingReport::buttonsReflowIntoTheBand() {
+    QFETCH(int, width);
+    QFETCH(int, rows);
+    constexpr int cy = 700;
+    CChildReport pane;
+    pane.resize(width, cy);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QTRY_COMPARE(pane.size(), QSize(width, cy));
+
+    const int top = pane.ButtonBandTop();
+    QCOMPARE(top, cy - CChildReport::kButtonBand - (rows - 1) * CChildReport::kButtonRow);
+    QCOMPARE(pane.Browser()->geometry(), QRect(220, 5, width - 221, top - 9));
+    QRect previous;
+    QSet<int> rowTops;
+    for (QPushButton* button : pane.findChildren<QPushButton*>()) {
+        const QRect r = button->geometry();
+        QVERIFY2(r.left() > 220 && r.right() <= width - 20 && r.top() > top && r.bottom() < cy - 6,
+                 qPrintable(button->text()));
+        if (!previous.isNull())
+            QVERIFY2(r.top() > previous.bottom() ||
+                         (r.top() == previous.top() && r.left() > previous.right() + 4),
+                     qPrintable(button->text()));
+        previous = r;
+        rowTops.insert(r.top());
     }
+    QCOMPARE(rowTops.size(), rows);
+
+    // The stripes fill the band's full height.
+    const QImage band = pane.grab().toImage();
+    QCOMPARE(QColor(band.pixel(width - 10, top)), QColor(160, 160, 160));
+    QCOMPARE(QColor(band.pixel(width - 10, top + 1)), QColor(240, 240, 240));
+    QCOMPARE(QColor(band.pixel(width - 10, top + 2)), QColor(200, 200, 200));
+    QCOMPARE(QColor(band.pixel(width - 10, cy - 7)), QColor(240, 240, 240));
+    QCOMPARE(QColor(band.pixel(221, (top + cy) / 2)).value() >= 200, true);
+}
+
+// On a small screen the list is narrow: a long report name breaks into lines, each entry
+// shows its whole name, and its tool tip holds the name too.
+void TestViewingReport::reportNamesAreNeverCut() {
+    QVERIFY(Exec("UPDATE ReportList SET ReportName='Basic Physical Condition and Constitution "
+                 "Overview' WHERE ReportNo='R13'"));
+    const int meas = AddTest(AddPerson(false, Date(1980, 1, 1), "Bob"), Date(2021, 6, 1));
+    CChildReport pane;
+    pane.resize(1362, 610);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QVERIFY(pane.LoadReportList(meas));
+    QTreeWidget* tree = pane.Tree();
+    bool wrapped = false;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        QVERIFY2(ShowsWholeText(tree, item), qPrintable(item->text(0)));
+        QCOMPARE(item->toolTip(0), item->text(0));
+        wrapped =
+            wrapped || tree->visualItemRect(item).height() > 2 * tree->fontMetrics().height() - 2;
+    }
+    QVERIFY(wrapped);
+    SaveScreenshot(&pane, QStringLiteral("report-list-small-screen"));
 }
 
 HALVORET_WEBENGINE_TEST_MAIN(TestViewingReport)

@@ -311,13 +311,17 @@ void TestWalkthrough::RunTest(const QString& name, bool screenshots, int& measId
         1L);
 }
 
-// "Get Report" for one test of the selected person; the frame then shows its reports.
+// "Get Report" for one test of the selected person; the frame then shows its reports, the
+// composite report on screen.
 void TestWalkthrough::GetReport(int measId) {
     QCOMPARE(PickTests({measId}), 1);
     Persons().RecordPage()->findChild<QPushButton*>(QStringLiteral("btn1026"))->click();
     QVERIFY2(m_sink->messages.empty(), m_sink->messages.empty() ? "" : m_sink->messages[0].c_str());
     QTRY_VERIFY(Frame().ReportPane()->isVisible());
     QCOMPARE(Frame().ReportPane()->MeasID(), measId);
+    QVERIFY(WaitForPage(Frame().ReportPane()->Browser()));
+    QCOMPARE(Frame().ReportPane()->Url().fileName(),
+             QString::fromStdString(hv::CompositePageName()) + QStringLiteral(".htm"));
 }
 
 // Picks exactly these tests in the person's record list; returns how many were found.

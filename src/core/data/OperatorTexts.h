@@ -177,6 +177,19 @@ inline constexpr std::string_view kPageNotSaved = "The page could not be saved t
 // %1 is the page file, %2 the reason.
 inline constexpr std::string_view kComparisonNotWritten =
     "The comparison page %1 could not be written (%2).";
+// Whose comparison page it is: %1 the person's name, %2 the test's date and time. Heads
+// the page, its printed pages and the titles of the dialogs that print or save it.
+inline constexpr std::string_view kComparisonSubject = "%1, test of %2";
+// The same for a test whose person is no longer in the register.
+inline constexpr std::string_view kComparisonSubjectUnnamed = "Test of %1";
+// In place of the items of a comparison page.
+inline constexpr std::string_view kComparisonNotAnalysed =
+    "This test has not been analysed yet: pick it on the Tested Record tab and choose "
+    "Get Report first.";
+inline constexpr std::string_view kComparisonNothingModerate =
+    "This test has no moderately abnormal items.";
+// In the status strip once a file was written; %1 is the file.
+inline constexpr std::string_view kSavedTo = "Saved to %1";
 // %1 is the archive, %2 the reason.
 inline constexpr std::string_view kReportsNotSaved = "The reports were not saved to %1: %2.";
 // %1 is the archive; the files follow, one a line.

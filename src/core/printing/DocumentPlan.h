@@ -18,6 +18,9 @@ struct DocumentPart {
 struct DocumentPlan {
     std::string title;
     std::vector<DocumentPart> parts;
+    // Whose pages these are, printed at the top of every page ("Anna Normal, test of
+    // 2021-02-03 09:05"); empty when the pages say it themselves.
+    std::string subject;
 };
 
 // A whole test: the composite report followed by every report listed for the test, in list

@@ -21,6 +21,7 @@ constexpr double kLineGap = 2;
 constexpr double kBodyGap = 6; // between the bands and the body
 
 constexpr double kHeadBand = kTextLine + kBodyGap;
+constexpr double kSubjectLine = kLineGap + kTextLine; // below the header's line
 constexpr double kFootBand = kTextLine + kLineGap + kNoticeBlock + kBodyGap;
 
 TextBox::Align AlignOf(TextAlignment alignment) {
@@ -43,15 +44,15 @@ PageMargins DecorationMargins(const PageMargins& printer) {
             std::max(printer.right, kMinimumMargin), std::max(printer.bottom, kMinimumMargin)};
 }
 
-PageMargins BodyMargins(const PageMargins& printer) {
+PageMargins BodyMargins(const PageMargins& printer, bool withSubject) {
     PageMargins body = DecorationMargins(printer);
-    body.top += kHeadBand;
+    body.top += kHeadBand + (withSubject ? kSubjectLine : 0);
     body.bottom += kFootBand;
     return body;
 }
 
 std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& texts, int page,
-                                    int pages) {
+                                    int pages, std::string_view subject) {
     const PageMargins m = DecorationMargins(paper.margins);
     const double left = m.left;
     const double width = std::max(0.0, paper.width - m.left - m.right);
@@ -64,6 +65,9 @@ std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& t
     if (!texts.head.text.empty())
         boxes.push_back({TextBox::Role::Head, AlignOf(texts.head.alignment), left, m.top, width,
                          kTextLine, kTextPoints, false, texts.head.text});
+    if (!subject.empty())
+        boxes.push_back({TextBox::Role::Subject, TextBox::Align::Left, left, m.top + kSubjectLine,
+                         width, kTextLine, kTextPoints, false, std::string(subject)});
     if (!texts.foot.text.empty())
         boxes.push_back({TextBox::Role::Foot, AlignOf(texts.foot.alignment), left, footTop, width,
                          kTextLine, kTextPoints, false, texts.foot.text});

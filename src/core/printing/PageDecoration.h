@@ -3,14 +3,16 @@
 #include "settings/PageHeadFoot.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hv {
 
 // What is printed around the report on every page of a printed or PDF document: the
-// station's header and footer texts in their alignments, "Page n of N", and the line saying
-// that the values are generated. The report itself is laid out by the browser engine in the
-// body, the part of the page inside the margins and the bands for these texts.
+// station's header and footer texts in their alignments, whose pages they are where the
+// document says so, "Page n of N", and the line saying that the values are generated. The report
+// itself is laid out by the browser engine in the body, the part of the page inside the margins and
+// the bands for these texts.
 //
 // Every length is in points (1/72 inch); rectangles are measured from the top left corner of
 // the page.
@@ -25,7 +27,7 @@ struct PageMargins {
 };
 
 struct TextBox {
-    enum class Role { Head, Foot, PageNumber, Notice };
+    enum class Role { Head, Subject, Foot, PageNumber, Notice };
     enum class Align { Left, Center, Right };
 
     Role role = Role::Head;
@@ -51,13 +53,15 @@ struct PaperLayout {
 PageMargins DecorationMargins(const PageMargins& printer);
 
 // The margins the body is laid out with: the decoration margins plus the header band at the
-// top and the footer band at the bottom.
-PageMargins BodyMargins(const PageMargins& printer);
+// top (a line deeper for a document that names its subject) and the footer band at the
+// bottom.
+PageMargins BodyMargins(const PageMargins& printer, bool withSubject = false);
 
 // The texts drawn on page `page` (counted from 1) of a document of `pages` pages. A text
 // without an alignment marker is drawn at the left, where a browser puts the part of its
-// header before the first marker; an empty header or footer text draws nothing.
+// header before the first marker; an empty header or footer text draws nothing. A subject
+// is drawn on its own line below the header's.
 std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& texts, int page,
-                                    int pages);
+                                    int pages, std::string_view subject = {});
 
 } // namespace hv

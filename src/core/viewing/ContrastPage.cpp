@@ -2,6 +2,7 @@
 
 #include "analysis/CReportWriter.h"
 #include "analysis/PageFragments.h"
+#include "analysis/TestResults.h"
 #include "analysis/ValueText.h"
 #include "common/OleDate.h"
 #include "common/Utf16Text.h"
@@ -27,9 +28,14 @@ constexpr std::string_view kPageHeadStart =
     "<title></title>";
 constexpr std::string_view kPageHeadEnd =
     "</head><body style=\"background-image:url(Reports/Pagebg.jpg);background-position:center\">";
+constexpr std::string_view kSubjectStart = "<P class=title align=center>";
+constexpr std::string_view kSubjectEnd = "</P>";
 constexpr std::string_view kPageEnd = "</body></html>";
 constexpr std::string_view kRowStart = "<TR class=td align=left bgcolor=ebf5fb>";
 constexpr std::string_view kModerateText = "<font color=FF6600>Moderately Abnormal(++)</font>";
+constexpr std::string_view kNoticeStart = "<TR class=td align=left bgcolor=ebf5fb><TD class=td "
+                                          "align=middle colspan=5>";
+constexpr std::string_view kNoticeEnd = "</TD></TR>";
 
 // Reports of both sexes and of the person's sex, the body composition report excepted;
 // without a person on record, the reports of every sex.
@@ -87,6 +93,15 @@ std::string ReportRows(CAdoDb& db, const std::string& report, std::int32_t measI
     return rows;
 }
 
+// A test whose value rows were never made needs its analysis; one that has them simply has
+// no moderately abnormal item.
+std::string_view WhyNoItems(CAdoDb& db, std::int32_t measId) {
+    std::vector<ItemResult> items;
+    return LoadTestResults(db, measId, items) == ResultsStatus::NotAnalysed
+               ? texts::kComparisonNotAnalysed
+               : texts::kComparisonNothingModerate;
+}
+
 // The table of a test, or nullopt when the settings or the report list cannot be read.
 std::optional<std::string> TableText(CAdoDb& db, std::int32_t measId,
                                      const std::optional<bool>& female) {
@@ -99,11 +114,19 @@ std::optional<std::string> TableText(CAdoDb& db, std::int32_t measId,
     std::vector<std::string> reports;
     for (; !db.IsEOF(); db.MoveNext())
         reports.push_back(db.GetText("ReportName"));
-    std::string table(page::kSystemTableHead);
+    std::string rows;
     // A report whose rows cannot be read is left out; the others still appear.
     for (const std::string& report : reports)
-        table += ReportRows(db, report, measId, pictures);
-    return table;
+        rows += ReportRows(db, report, measId, pictures);
+    if (rows.empty())
+        rows = std::string(kNoticeStart) + std::string(WhyNoItems(db, measId)) +
+               std::string(kNoticeEnd);
+    return std::string(page::kSystemTableHead) + rows;
+}
+
+std::string SubjectOf(const std::string& name, const std::string& testTime) {
+    return name.empty() ? texts::FillText(texts::kComparisonSubjectUnnamed, {testTime})
+                        : texts::FillText(texts::kComparisonSubject, {name, testTime});
 }
 
 bool WritePageFile(const fs::path& path, std::string_view text) {
@@ -115,6 +138,18 @@ bool WritePageFile(const fs::path& path, std::string_view text) {
 }
 
 } // namespace
+
+std::string FileNameOf(std::string_view text) {
+    constexpr std::string_view kForbidden = "/\\<>\"|?*";
+    std::string name(text);
+    for (char& c : name) {
+        if (c == ':')
+            c = '-';
+        else if (static_cast<unsigned char>(c) < 0x20 || kForbidden.find(c) != kForbidden.npos)
+            c = '_';
+    }
+    return name;
+}
 
 fs::path ContrastPageFile(int side) {
     return fs::absolute("Contrast0" + std::to_string(side) + ".htm");
@@ -153,11 +188,15 @@ ContrastPage BuildContrastPage(std::int32_t measId, int side) {
     if (!db.OpenRecordset("SELECT MeasDate FROM MeasData WHERE MeasID=?", {measId}) || db.IsEOF())
         return page;
     page.testTime = FormatTestTime(FromOleDate(db.GetDouble("MeasDate")), '-');
+    page.subject = SubjectOf(female.has_value() ? person.name : std::string(), page.testTime);
+    page.saveName = FileNameOf(page.subject) + ".htm";
     const std::optional<std::string> table = TableText(db, measId, female);
     if (!table)
         return page;
     const std::string text = std::string(kPageHeadStart) + std::string(page::kStyleSheet) +
-                             std::string(kPageHeadEnd) + *table + std::string(kPageEnd);
+                             std::string(kPageHeadEnd) + std::string(kSubjectStart) +
+                             page::HtmlEscape(page.subject) + std::string(kSubjectEnd) + *table +
+                             std::string(kPageEnd);
     const fs::path path = ContrastPageFile(side);
     if (WritePageFile(path, text))
         page.path = path;

@@ -66,6 +66,12 @@ CBtnIcon* CBtnsBar::Button(int id) const {
     return it != m_buttons.end() ? it->second : nullptr;
 }
 
+void CBtnsBar::MarkShown(int id) {
+    m_nShown = Button(id) != nullptr ? id : 0;
+    for (const auto& [buttonId, button] : m_buttons)
+        button->SetMarked(buttonId == m_nShown);
+}
+
 void CBtnsBar::CreateTitle() {
     m_pTitle = new CClrTitle(this);
     m_pTitle->setObjectName(QStringLiteral("stc%1").arg(ctl::Title));

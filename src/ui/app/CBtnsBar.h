@@ -20,6 +20,11 @@ public:
     // ctl::CloseSign); nullptr for any other id.
     CBtnIcon* Button(int id) const;
     CClrTitle* Title() const { return m_pTitle; }
+    // Lights the button of what the client area shows (ctl::Home or ctl::Dossier) and no
+    // other; 0 lights none.
+    void MarkShown(int id);
+    // The lit button's id; 0 for none.
+    int Shown() const { return m_nShown; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,4 +37,5 @@ private:
 
     CClrTitle* m_pTitle = nullptr;
     std::map<int, CBtnIcon*> m_buttons;
+    int m_nShown = 0;
 };

@@ -1,6 +1,7 @@
 #include "ui/app/CMainFrame.h"
 
 #include "data/MessageSink.h"
+#include "data/OperatorTexts.h"
 #include "data/StringTable.h"
 #include "ui/app/CBtnsBar.h"
 #include "ui/app/CChildView.h"
@@ -64,8 +65,13 @@ void CMainFrame::CreateLayout() {
     m_pPersonPane->setShowReportPane([this](int measId) { ShowReportPane(measId); });
     m_pPersonPane->setShowComparePane(
         [this](int first, int second) { ShowComparePane(first, second); });
-    m_pPersonPane->setShowStatus([this](const QString& text) { m_pStatusStrip->ShowNote(text); });
+    m_pPersonPane->setShowStatus(
+        [this](const QString& text) { m_pStatusStrip->ShowMessage(text); });
     m_pReportPane->SetReturnHandler([this] { ShowPersonPane(); });
+    connect(m_pReportPane, &CChildReport::saved, this, [this](const QString& file) {
+        m_pStatusStrip->ShowMessage(UiText(hv::texts::FillText(
+            hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()})));
+    });
     m_pComparePane->SetReturnHandler([this] { ShowPersonPane(); });
 
     auto* layout = new QVBoxLayout(frameArea);
@@ -75,6 +81,7 @@ void CMainFrame::CreateLayout() {
     layout->addWidget(m_pView, 1);
     layout->addWidget(m_pStatusStrip);
     setCentralWidget(frameArea);
+    m_pBtnsBar->MarkShown(ctl::Home);
 }
 
 void CMainFrame::ConnectToolbar() {
@@ -106,6 +113,15 @@ void CMainFrame::ShowHome() {
     m_pReportPane->hide();
     m_pComparePane->hide();
     m_pView->update();
+    MarkShown(ctl::Home);
+}
+
+// The toolbar lights the button of what is on screen: Home for the picture, Dossier for the
+// persons and the reports and comparisons reached from them. A message about the last
+// command belongs to the pane it was given in.
+void CMainFrame::MarkShown(int id) {
+    m_pBtnsBar->MarkShown(id);
+    m_pStatusStrip->ShowMessage(QString());
 }
 
 // The pane opens with the focus in its tree, so that the keyboard goes on from there.
@@ -114,6 +130,7 @@ void CMainFrame::ShowPersonPane() {
     m_pComparePane->hide();
     m_pReportPane->hide();
     m_pPersonPane->show();
+    MarkShown(ctl::Dossier);
     if (!m_pPersonPane->isAncestorOf(QApplication::focusWidget()))
         m_pPersonPane->Tree()->setFocus();
 }
@@ -123,9 +140,10 @@ void CMainFrame::ShowPersonPane() {
 void CMainFrame::ShowReportPane(int measId) {
     m_bShowHome = false;
     m_pPersonPane->hide();
-    m_pReportPane->LoadReportList(measId);
+    m_pReportPane->ShowTest(measId);
     m_pReportPane->show();
     m_pReportPane->repaint();
+    MarkShown(ctl::Dossier);
 }
 
 void CMainFrame::ShowComparePane(int firstMeasId, int secondMeasId) {
@@ -134,6 +152,7 @@ void CMainFrame::ShowComparePane(int firstMeasId, int secondMeasId) {
     m_pComparePane->Compare(firstMeasId, secondMeasId);
     m_pComparePane->show();
     m_pComparePane->repaint();
+    MarkShown(ctl::Dossier);
 }
 
 template <typename Dialog> void CMainFrame::RunModal() {

@@ -64,6 +64,7 @@ private:
     void ConnectToolbar();
     template <typename Dialog> void RunModal();
     void ShowHelpPage(const QUrl& url);
+    void MarkShown(int id);
 
     bool m_bShowHome = true;
     CChildList* m_pPersonPane = nullptr;

@@ -16,7 +16,7 @@ constexpr int kDemoMargin = 8;
 } // namespace
 
 CStusBar::CStusBar(QWidget* parent)
-    : QWidget(parent), m_pNotice(new QLabel(this)), m_pNote(new QLabel(this)) {
+    : QWidget(parent), m_pNotice(new QLabel(this)), m_pMessage(new QLabel(this)) {
     m_pNotice->setObjectName(QStringLiteral("stc%1").arg(ctl::StatusText));
     m_pNotice->setText(QStringLiteral("%1    %2    %3")
                            .arg(UiText(hv::texts::kStatusNotice), VersionLine(), RegisterLine()));
@@ -41,27 +41,27 @@ CStusBar::CStusBar(QWidget* parent)
         layout->addSpacing(kDemoMargin);
         layout->addWidget(m_pDemo);
     }
-    m_pNote->setObjectName(QStringLiteral("statusNote"));
-    m_pNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_pNote->hide();
-    layout->addSpacing(kDemoMargin);
-    layout->addWidget(m_pNote, 1);
     layout->addWidget(m_pNotice, 1);
+    m_pMessage->setObjectName(QStringLiteral("commandMessage"));
+    m_pMessage->setTextFormat(Qt::PlainText);
+    m_pMessage->hide();
+    layout->addWidget(m_pMessage);
+    layout->addSpacing(kDemoMargin);
     setFixedHeight(fontMetrics().height() + kVerticalPadding);
+}
+
+void CStusBar::ShowMessage(const QString& text) {
+    m_pMessage->setText(text);
+    m_pMessage->setToolTip(text);
+    m_pMessage->setVisible(!text.isEmpty());
+}
+
+QString CStusBar::Message() const {
+    return m_pMessage->text();
 }
 
 QString CStusBar::Text() const {
     return m_pNotice->text();
-}
-
-void CStusBar::ShowNote(const QString& text) {
-    m_pNote->setText(text);
-    m_pNote->setToolTip(text); // the whole line, where the strip is too narrow for it
-    m_pNote->setVisible(!text.isEmpty());
-}
-
-QString CStusBar::Note() const {
-    return m_pNote->text();
 }
 
 QString CStusBar::DemoNotice() const {

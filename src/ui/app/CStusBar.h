@@ -14,15 +14,16 @@ public:
     explicit CStusBar(QWidget* parent = nullptr);
 
     QString Text() const;
-    // A line about what the last command did ("5 persons were imported ..."), at the left
-    // end of the strip until the next one replaces it.
-    void ShowNote(const QString& text);
-    QString Note() const;
     // The demonstration notice; empty when the real sensor serves.
     QString DemoNotice() const;
 
+    // Says what the last command did ("Saved to ...", "5 persons were imported ..."), at the
+    // right, until the next message or until it is cleared (an empty text).
+    void ShowMessage(const QString& text);
+    QString Message() const;
+
 private:
     QLabel* m_pNotice;
-    QLabel* m_pNote;
     QLabel* m_pDemo = nullptr;
+    QLabel* m_pMessage;
 };

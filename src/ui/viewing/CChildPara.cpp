@@ -95,12 +95,14 @@ void CChildPara::Compare(int firstMeasId, int secondMeasId) {
 }
 
 // A side whose page could not be built shows an empty page; its date changes only when the
-// test's date was read.
+// test's date was read. Printing and saving a side name its person and test.
 void CChildPara::ShowSide(int measId, int side) {
     const hv::ContrastPage page = hv::BuildContrastPage(measId, side);
     if (!page.testTime.empty())
         DateLabel(side)->setText(QString::fromStdString(page.testTime));
     CExplorer1* browser = side == 1 ? m_pUpper : m_pLower;
+    browser->SetSubject(QString::fromStdString(page.subject),
+                        QString::fromStdString(page.saveName));
     if (page.path.empty())
         browser->Clear();
     else

@@ -31,6 +31,7 @@
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +47,22 @@ constexpr int kCompositePressed = 218;
 // The bold face of the composite button and the buttons below the browser: a cell 18 pixels
 // high.
 constexpr int kBoldPixelSize = 15;
+
+// Gives each entry of the list the height its name needs when broken into lines at the
+// list's width: the view alone would keep one line per entry and cut the rest.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QAbstractItemView* view) : QStyledItemDelegate(view), m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem wrapped(option);
+        wrapped.rect = QRect(0, 0, m_view->viewport()->width(), 1);
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QAbstractItemView* m_view;
+};
 
 const QColor kBandBorder(160, 160, 160);
 const QColor kBandLight(240, 240, 240);
@@ -74,6 +91,13 @@ void CChildReport::CreateControls() {
     m_pTree->setHeaderHidden(true);
     m_pTree->setRootIsDecorated(false);
     m_pTree->setIconSize({16, 16});
+    // A long report name breaks into lines instead of being cut short; the scroll bar keeps
+    // its place, so the width the lines are broken at never changes with the list's length.
+    m_pTree->setWordWrap(true);
+    m_pTree->setTextElideMode(Qt::ElideNone);
+    m_pTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pTree->setItemDelegate(new WrappingDelegate(m_pTree));
     connect(m_pTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { OnCurrentItemChanged(current); });
 
@@ -127,13 +151,25 @@ bool CChildReport::LoadReportList(int measId) {
     m_pTree->clear();
     const QIcon icon(IconPicture(kTreeIcon));
     for (const hv::ReportListEntry& entry : *entries) {
-        auto* item = new QTreeWidgetItem(m_pTree, {QString::fromStdString(entry.label)});
+        const QString label = QString::fromStdString(entry.label);
+        auto* item = new QTreeWidgetItem(m_pTree, {label});
+        item->setToolTip(0, label);
         item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, entry.reportNumber);
     }
     m_pTree->setCurrentItem(nullptr);
     m_pTree->setFocus();
     return true;
+}
+
+bool CChildReport::ShowTest(int measId) {
+    if (LoadReportList(measId)) {
+        OnComposite();
+        return true;
+    }
+    m_url = QUrl();
+    m_pBrowser->Clear();
+    return false;
 }
 
 void CChildReport::ShowPage(const QString& pageName) {
@@ -182,6 +218,8 @@ void CChildReport::OnSaveReport() {
     const std::string message = hv::ReportArchiveMessage(result, archive);
     if (!message.empty())
         hv::ShowMessage(message);
+    if (result.written)
+        emit saved(fileName);
 }
 
 // The results of the listed test as a spreadsheet file.
@@ -196,7 +234,9 @@ void CChildReport::OnExportResults() {
         return;
     const hv::ExportOutcome outcome =
         hv::ExportResults(m_nMeasID, std::filesystem::path(fileName.toStdString()));
-    if (!outcome.written && !outcome.message.empty())
+    if (outcome.written)
+        emit saved(fileName);
+    else if (!outcome.message.empty())
         hv::ShowMessage(outcome.message);
 }
 
@@ -258,8 +298,10 @@ bool CChildReport::SaveWholeTest() {
     }
     hv::DocumentJob job(*plan, hv::StationPrintOptions(CExplorer::SharedPrinter().pageLayout()),
                         fileName);
-    if (RunDocumentJob(job, this, true))
+    if (RunDocumentJob(job, this, true)) {
+        emit saved(fileName);
         return true;
+    }
     if (!job.Cancelled())
         ShowFilled(hv::texts::kPdfNotSaved, {fileName.toStdString(), job.Error().toStdString()});
     return false;
@@ -274,30 +316,37 @@ void CChildReport::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int cx = event->size().width();
     const int cy = event->size().height();
+    const ButtonRows rows = ButtonRowsFor(cx, static_cast<int>(m_buttons.size()));
+    m_nBandTop = cy - kButtonBand - (rows.rows - 1) * kButtonRow;
     m_pFrame->setGeometry(5, 5, 210, cy - 10);
     m_pTitle->setGeometry(6, 6, 208, 45);
     m_pTree->setGeometry(6, 51, 208, cy - 108);
     m_pComposite->setGeometry(16, cy - 48, 188, 36);
-    m_pBrowser->setGeometry(220, 5, cx - 221, cy - 65);
-    const ButtonRow row = ButtonRowFor(cx, static_cast<int>(m_buttons.size()));
-    int x = row.left;
-    for (QPushButton* button : m_buttons) {
-        button->setGeometry(x, cy - 43, kButtonWidth, 30);
-        x += row.step;
+    m_pBrowser->setGeometry(220, 5, cx - 221, m_nBandTop - 9);
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        const int row = i / rows.perRow;
+        const int column = i % rows.perRow;
+        m_buttons[i]->setGeometry(rows.left + column * rows.step,
+                                  m_nBandTop + 13 + row * kButtonRow, kButtonWidth, 30);
     }
 }
 
-// The buttons stand 160 pixels apart from 260 on; where the band is too narrow for that,
-// they close up from the band's left edge so that every one stays in it.
-CChildReport::ButtonRow CChildReport::ButtonRowFor(int width, int count) {
-    constexpr ButtonRow kRoomy{260, 160};
+// The buttons stand 160 pixels apart from 260 on. Where the band is too narrow for that,
+// they close up from the band's left edge, and where one row cannot hold them all at a
+// small gap, they go on in further rows of about equal length, the band growing upwards.
+CChildReport::ButtonRows CChildReport::ButtonRowsFor(int width, int count) {
+    constexpr ButtonRows kRoomy{1, 0, 260, 160};
     constexpr int kBandLeft = 230;
-    constexpr int kRightMargin = 10;
-    constexpr int kNarrowestStep = kButtonWidth + 4;
+    constexpr int kRightMargin = 20;
+    constexpr int kSmallestGap = 6;
     if (count < 2 || kRoomy.left + (count - 1) * kRoomy.step + kButtonWidth + kRightMargin <= width)
-        return kRoomy;
-    const int step = (width - kBandLeft - kRightMargin - kButtonWidth) / (count - 1);
-    return {kBandLeft, std::max(step, kNarrowestStep)};
+        return {1, std::max(count, 1), kRoomy.left, kRoomy.step};
+    const int room = std::max(kButtonWidth, width - kBandLeft - kRightMargin);
+    const int fit = std::clamp((room + kSmallestGap) / (kButtonWidth + kSmallestGap), 1, count);
+    const int rows = (count + fit - 1) / fit;
+    const int perRow = (count + rows - 1) / rows;
+    const int step = perRow < 2 ? 0 : std::min(kRoomy.step, (room - kButtonWidth) / (perRow - 1));
+    return {rows, perRow, kBandLeft, step};
 }
 
 // The band below the browser: a grey border filled with fine alternating lines.
@@ -305,12 +354,13 @@ void CChildReport::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int cx = width();
     const int cy = height();
+    const int top = m_nBandTop;
     painter.setPen(kBandBorder);
-    painter.drawLine(220, cy - 56, 220, cy - 6);
-    painter.drawLine(cx - 1, cy - 56, cx - 1, cy - 6);
-    painter.drawLine(221, cy - 56, cx - 2, cy - 56);
+    painter.drawLine(220, top, 220, cy - 6);
+    painter.drawLine(cx - 1, top, cx - 1, cy - 6);
+    painter.drawLine(221, top, cx - 2, top);
     painter.drawLine(221, cy - 6, cx - 2, cy - 6);
-    for (int y = cy - 55; y <= cy - 7; y += 2) {
+    for (int y = top + 1; y <= cy - 7; y += 2) {
         painter.setPen(kBandLight);
         painter.drawLine(221, y, cx - 2, y);
         if (y + 1 <= cy - 8) {

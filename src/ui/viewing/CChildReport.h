@@ -26,6 +26,10 @@ public:
     // Lists the reports of a test (MeasID). False, with the old list left in place, when
     // the list could not be read.
     bool LoadReportList(int measId);
+    // Lists the reports of a test that has just been analysed and shows its composite
+    // report, read again from its file, with no report chosen; the browser is emptied when
+    // the list could not be read. Nothing of another test stays in view.
+    bool ShowTest(int measId);
     // Shows Reports/<pageName>.htm in the browser.
     void ShowPage(const QString& pageName);
 
@@ -42,26 +46,34 @@ public:
     CBtnIcon* CompositeButton() const { return m_pComposite; }
     QPushButton* Button(int id) const;
 
-    // The height of the striped band that holds the buttons below the browser.
+    // The height of the striped band that holds one row of buttons below the browser; each
+    // further row makes it kButtonRow higher.
     static constexpr int kButtonBand = 56;
+    static constexpr int kButtonRow = 38;
     static constexpr int kButtonWidth = 130;
+    // Where the band's top border stands now.
+    int ButtonBandTop() const { return m_nBandTop; }
 
 signals:
     // "Print All" or "Save PDF" (their control ids) has ended; ok false when it was
     // cancelled, refused or failed.
     void documentFinished(int id, bool ok);
+    // A file was written: the report archive, a whole test's PDF or the exported results.
+    void saved(const QString& file);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Where the row of buttons starts and how far apart they stand.
-    struct ButtonRow {
+    // How the buttons stand in the band: in rows of perRow from left, step apart.
+    struct ButtonRows {
+        int rows;
+        int perRow;
         int left;
         int step;
     };
-    static ButtonRow ButtonRowFor(int width, int count);
+    static ButtonRows ButtonRowsFor(int width, int count);
 
     void CreateControls();
     QPushButton* AddButton(int id, const QString& text, void (CChildReport::*handler)());
@@ -85,6 +97,7 @@ private:
     CExplorer* m_pBrowser = nullptr;
     QList<QPushButton*> m_buttons;
     int m_nMeasID = 0;
+    int m_nBandTop = 0;
     // A whole test's document is being made or printed; another is refused meanwhile.
     bool m_bDocumentBusy = false;
     QUrl m_url;

@@ -7,6 +7,7 @@
 #include "ui/viewing/PreviewSession.h"
 #include "ui/widgets/FileDialog.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +16,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEnginePage>
@@ -57,6 +60,18 @@ QWebEngineDownloadRequest::SavePageFormat SaveFormatFor(const QString& fileName)
                : QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
 }
 
+// The preview opens over the whole screen, its pages as wide as the window: the window
+// is maximised once shown, since a window manager may drop a state asked for before.
+void ShowLarge(QPrintPreviewDialog& dialog) {
+    if (const QScreen* screen = dialog.screen())
+        dialog.resize(screen->availableGeometry().size());
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    });
+    if (auto* fitWidth = dialog.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+}
+
 } // namespace
 
 CExplorer::CExplorer(QWidget* parent) : QWidget(parent) {
@@ -94,6 +109,20 @@ void CExplorer::Clear() {
         m_pView->setUrl(QUrl(QStringLiteral("about:blank")));
 }
 
+void CExplorer::SetSubject(const QString& subject, const QString& saveName) {
+    m_subject = subject;
+    m_saveName = saveName;
+}
+
+hv::DocumentPlan CExplorer::Plan() const {
+    return PagePlan(m_address, m_subject);
+}
+
+// A command dialog's title, followed by whose page it acts on.
+QString CExplorer::TitleFor(const QString& command) const {
+    return m_subject.isEmpty() ? command : QStringLiteral("%1 - %2").arg(command, m_subject);
+}
+
 bool CExplorer::ExecWB(int command, int /*option: the user is always prompted*/) {
     if (m_bBusy)
         return false;
@@ -114,6 +143,7 @@ bool CExplorer::ExecWB(int command, int /*option: the user is always prompted*/)
 
 bool CExplorer::RunPrint() {
     QPrintDialog dialog(&SharedPrinter(), this);
+    dialog.setWindowTitle(TitleFor(dialog.windowTitle()));
     bool ok = RunDialog(dialog);
     if (ok) {
         const QString error = PrintPage(SharedPrinter());
@@ -128,13 +158,15 @@ bool CExplorer::RunPrint() {
 // The preview paints the finished document of the printer's page; the document is made
 // before the preview opens and again for every page changed inside it.
 bool CExplorer::RunPreview() {
-    PreviewSession session(PagePlan(m_address), this);
+    PreviewSession session(Plan(), this);
     if (!session.Prepare(SharedPrinter())) {
         ShowPrintFailure(session.Error());
         emit commandFinished(PrintPreview, false);
         return true;
     }
     QPrintPreviewDialog dialog(&SharedPrinter(), this);
+    dialog.setWindowTitle(TitleFor(dialog.windowTitle()));
+    ShowLarge(dialog);
     session.SetPreview(dialog.findChild<QPrintPreviewWidget*>());
     connect(&dialog, &QPrintPreviewDialog::paintRequested, &session, &PreviewSession::Paint);
     connect(&session, &PreviewSession::failed, this,
@@ -150,14 +182,15 @@ void CExplorer::ShowPrintFailure(const QString& error) {
 // The page shown, made into a finished document and drawn on the printer; what failed, or
 // empty.
 QString CExplorer::PrintPage(QPrinter& printer) {
-    const PrintOutcome outcome = PrintPlan(PagePlan(m_address), printer, this, false);
+    const PrintOutcome outcome = PrintPlan(Plan(), printer, this, false);
     return outcome.result == PrintOutcome::Result::Failed ? outcome.error : QString();
 }
 
 bool CExplorer::RunSaveAs() {
-    const QString proposed = FileDialog::OnDesktop(QFileInfo(m_address.fileName()).fileName());
+    const QString proposed = FileDialog::OnDesktop(
+        m_saveName.isEmpty() ? QFileInfo(m_address.fileName()).fileName() : m_saveName);
     const QString fileName = FileDialog::getSaveFileName(
-        this, QStringLiteral("Save As"), proposed,
+        this, TitleFor(QStringLiteral("Save As")), proposed,
         QStringLiteral("Web page, complete (*.htm *.html);;Web archive, single file (*.mhtml)"));
     if (fileName.isEmpty()) {
         emit commandFinished(SaveAs, false);

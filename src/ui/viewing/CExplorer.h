@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/DocumentPlan.h"
+
 #include <QUrl>
 #include <QWidget>
 #include <functional>
@@ -40,6 +42,14 @@ public:
     // and in the preview.
     bool ExecWB(int command, int option = PromptUser);
 
+    // Whose page the browser shows: named in the titles of the command dialogs and printed
+    // at the top of every printed page; a save proposes saveName on the desktop. Empty for
+    // neither (a save then proposes the page file's name).
+    void SetSubject(const QString& subject, const QString& saveName);
+    const QString& Subject() const { return m_subject; }
+    // The document that print and preview make of the page shown.
+    hv::DocumentPlan Plan() const;
+
     // The address last navigated to (empty before the first).
     QUrl Address() const { return m_address; }
     // From Navigate until that page has finished loading.
@@ -71,9 +81,12 @@ private:
     QString PrintPage(QPrinter& printer);
     void ShowPrintFailure(const QString& error);
     void WatchSave(QWebEngineDownloadRequest* download);
+    QString TitleFor(const QString& command) const;
 
     QWebEngineView* m_pView = nullptr;
     QUrl m_address;
+    QString m_subject;
+    QString m_saveName;
     bool m_bLoading = false;
     bool m_bLoaded = false;
     bool m_bBusy = false;

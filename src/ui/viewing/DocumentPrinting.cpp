@@ -45,11 +45,13 @@ std::pair<int, int> PrintedRange(const QPrinter& printer, int pages) {
 
 } // namespace
 
-hv::DocumentPlan PagePlan(const QUrl& address) {
+hv::DocumentPlan PagePlan(const QUrl& address, const QString& subject) {
     hv::DocumentPlan plan;
     const QString file = address.isLocalFile() ? address.toLocalFile() : QString();
-    plan.title = QFileInfo(file).completeBaseName().toStdString();
+    plan.title = subject.isEmpty() ? QFileInfo(file).completeBaseName().toStdString()
+                                   : subject.toStdString();
     plan.parts.push_back({plan.title, file.toStdString()});
+    plan.subject = subject.toStdString();
     return plan;
 }
 

@@ -14,8 +14,9 @@ class DocumentJob;
 // What the report views share to print: a document job run to its end while the windows
 // stay live, and a finished PDF drawn onto a printer.
 
-// The document of one page: the page a browser shows (an empty address gives an empty page).
-hv::DocumentPlan PagePlan(const QUrl& address);
+// The document of one page: the page a browser shows (an empty address gives an empty page),
+// with whose page it is printed on every page when a subject is given.
+hv::DocumentPlan PagePlan(const QUrl& address, const QString& subject = QString());
 
 // Runs a job to its end. With progress, a window-modal progress dialog with Cancel shows the
 // steps (cancelling stops the job); without, the wait cursor shows. True when the job

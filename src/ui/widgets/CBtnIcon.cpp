@@ -46,12 +46,19 @@ void CBtnIcon::SetPlacement(int placement) {
     update();
 }
 
+void CBtnIcon::SetMarked(bool marked) {
+    if (m_bMarked == marked)
+        return;
+    m_bMarked = marked;
+    update();
+}
+
 int CBtnIcon::CurrentFaceId() const {
     if (!isEnabled())
         return m_nDisabledId != 0 ? m_nDisabledId : m_nNormalId;
     if (isDown() && m_nPressedId != 0)
         return m_nPressedId;
-    if (m_bHover && m_nHoverId != 0)
+    if ((m_bHover || m_bMarked) && m_nHoverId != 0)
         return m_nHoverId;
     return m_nNormalId;
 }

@@ -25,6 +25,10 @@ public:
 
     // Where the text is drawn, centred: beside or below the icon when there is one.
     QRect TextArea() const { return TextRect(!m_icon.isNull()); }
+    // Marks the button as standing for what is on screen: it keeps its lit (mouse-over) face
+    // while marked.
+    void SetMarked(bool marked);
+    bool IsMarked() const { return m_bMarked; }
 
     // The bitmap id the next paint draws as the face.
     int CurrentFaceId() const;
@@ -48,6 +52,7 @@ private:
 
     int m_nPlacement = IconLeft;
     bool m_bHover = false;
+    bool m_bMarked = false;
     bool m_bKeyboardFocus = false;
     QPixmap m_icon;
     QPixmap m_disabledIcon;
