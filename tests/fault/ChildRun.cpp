@@ -87,7 +87,13 @@ ChildResult RunChild(const ChildSpec& spec) {
     ::setpgid(pid, pid);
 
     int status = 0;
-    for (;;) {
+    // A run that hangs is ended, and said so, rather than holding up the whole program.
+    constexpr int kPollsBeforeHang = 180 * 50;
+    for (int polls = 0;; ++polls) {
+        if (polls == kPollsBeforeHang && !result.killed) {
+            ::kill(-pid, SIGKILL);
+            result.hung = true;
+        }
         pollfd pfd{inotify, POLLIN, 0};
         ::poll(&pfd, 1, 20);
         alignas(inotify_event) char buffer[16384];
@@ -119,7 +125,7 @@ ChildResult RunChild(const ChildSpec& spec) {
     ::kill(-pid, SIGKILL);
     ::close(inotify);
     if (WIFSIGNALED(status))
-        result.killed = true;
+        result.killed = !result.hung;
     else if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     result.out = ReadText(out);

@@ -25,8 +25,9 @@ struct ChildSpec {
 };
 
 struct ChildResult {
-    bool killed = false;
-    int exitCode = -1; // when not killed
+    bool killed = false; // at the change asked for
+    bool hung = false;   // still running three minutes on, and ended
+    int exitCode = -1;   // when it ended by itself
     long changes = 0;
     std::uint64_t peakUsage = 0;
     std::string out;

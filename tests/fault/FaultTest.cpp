@@ -16,6 +16,7 @@
 #include "backup/DatabaseFiles.h"
 #include "common/OleDate.h"
 #include "data/AdoDb.h"
+#include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
 
 #include <algorithm>
@@ -204,7 +205,7 @@ bool RestorableArchive(const fs::path& archive) {
 
 struct Operation {
     std::string name;
-    bool fileOnly = false; // only where the register is a file
+    bool serverOnly = false; // only where the register is on a server
     std::function<void(Trial&)> prepare;
     std::function<std::vector<std::string>(const Trial&)> args;
     // The operation's own checks; done says whether its run ended well.
@@ -241,10 +242,14 @@ void CheckAnalysis(const Trial& t, const ChildResult& r, Baseline& b, bool clean
         v.Fail(pages);
     if (rows != 0 && rows != b.rows)
         v.Fail("the test has " + std::to_string(rows) + " value rows of " + std::to_string(b.rows));
-    CheckTold(r, pages == "new" && rows == b.rows, pages == "old", "analysis", v);
-    if (!r.killed && r.exitCode != 0 && pages == "old" &&
-        r.err.find("keeps the pages it held before") == std::string::npos)
+    // A failed analysis may leave a whole new set of pages that show what the register holds,
+    // or the old set; the message says which.
+    CheckTold(r, pages == "new" && rows == b.rows, rows == 0 || pages == "old", "analysis", v);
+    const bool saysKept = r.err.find("keeps the pages it held before") != std::string::npos;
+    if (!r.killed && r.exitCode != 0 && pages == "old" && rows == b.rows && !saysKept)
         v.Fail("the message does not say that the old pages were kept");
+    if (!r.killed && pages == "new" && saysKept)
+        v.Fail("the message says the old pages were kept, but they were replaced");
 }
 
 std::vector<Operation> Operations() {
@@ -354,6 +359,50 @@ std::vector<Operation> Operations() {
              CheckTold(r, complete, unchanged, "export", v);
          },
          {"persons-export.csv"}});
+    // The register of a file copied into an empty database on the server: every row, or the
+    // server database stays empty.
+    ops.push_back(
+        {"migrate",
+         true,
+         [](Trial& t) {
+             static int schemas = 0;
+             const std::string schema =
+                 "hv_fault_" + std::to_string(::getpid()) + "_" + std::to_string(++schemas);
+             CAdoDb server;
+             ASSERT_TRUE(server.Open(*test::TestServerUrl()) &&
+                         server.Execute("CREATE SCHEMA " + schema));
+             server.Close();
+             t.group = schema;
+             t.env["FAULT_TARGET"] =
+                 test::WithParameter(*test::TestServerUrl(), "options=-csearch_path%3D" + schema);
+             const std::string file = t.Path("Source.mdb").string();
+             fs::copy_file(t.Path("DataBase/DataBase.mdb.source"), file,
+                           fs::copy_options::overwrite_existing);
+             t.dumpRestored = test::DumpRegister(file);
+             CAdoDb::CloseIdleConnections();
+         },
+         [](const Trial& t) {
+             return std::vector<std::string>{"migrate", "Source.mdb", t.env.at("FAULT_TARGET")};
+         },
+         [](const Trial& t, const ChildResult& r, Baseline&, bool, Verdict& v) {
+             CAdoDb server;
+             long tables = -1;
+             if (server.Open(*test::TestServerUrl()) &&
+                 server.OpenRecordset(
+                     "SELECT count(*) FROM information_schema.tables WHERE table_schema=?",
+                     {t.group}) &&
+                 !server.IsEOF())
+                 tables = static_cast<long>(server.Field(0).AsInt64());
+             server.Close();
+             const bool unchanged = tables == 0;
+             const bool complete =
+                 tables > 0 && test::DumpRegister(t.env.at("FAULT_TARGET")) == t.dumpRestored;
+             CAdoDb::CloseIdleConnections();
+             if (!unchanged && !complete)
+                 v.Fail("the server database is neither empty nor a complete copy");
+             CheckTold(r, complete, unchanged, "migrate", v);
+         },
+         {"Source.mdb", "DataBase/DataBase.mdb.source"}});
 #if HALVORET_ADMIN_HAS_PDF
     ops.push_back(
         {"pdf",
@@ -400,7 +449,8 @@ bool AllowedEntry(const fs::path& relative, const Operation& op) {
     if (first == "Reports" && std::distance(relative.begin(), relative.end()) == 2)
         return name.ends_with(".htm") || name.ends_with(".gif") || name.ends_with(".jpg");
     if (first == "DataBase")
-        return name == "DataBase.mdb" || name == "DataBase.mdb-wal" || name == "DataBase.mdb-shm" ||
+        return name.starts_with("DataBase.mdb.source") || name == "DataBase.mdb" ||
+               name == "DataBase.mdb-wal" || name == "DataBase.mdb-shm" ||
                name == "DataBase.mdb-journal";
     return false;
 }
@@ -523,6 +573,23 @@ protected:
         const std::int32_t first = db.LastInsertKey();
         db.Close();
         CAdoDb::CloseIdleConnections();
+        if (m_template->server()) {
+            // A register file with persons, for the migration to the server.
+            const fs::path source = m_template->path() / "DataBase/DataBase.mdb.source";
+            std::string error;
+            ASSERT_TRUE(CreateDeliveredDatabase(source.string(), error)) << error;
+            CAdoDb file;
+            ASSERT_TRUE(file.Open(source.string()) && file.Execute("BEGIN"));
+            for (int i = 0; i < 1500; ++i)
+                ASSERT_TRUE(
+                    file.AddRow("Examer", {{"GroupID", 1},
+                                           {"Name", "Person " + std::to_string(i)},
+                                           {"Sex", i % 2},
+                                           {"Birthday", ToOleDate({1970, 3, 4, 0, 0, 0})}}));
+            ASSERT_TRUE(file.Execute("COMMIT"));
+            file.Close();
+            CAdoDb::CloseIdleConnections();
+        }
         ChildSpec spec;
         spec.args = {AdminProgram(), "analyze", std::to_string(first)};
         spec.cwd = m_template->path();
@@ -591,12 +658,15 @@ protected:
             if (r.exitCode != 0)
                 v.Fail("without a fault it failed: " + r.err);
         }
+        if (r.hung)
+            v.Fail("it did not end");
         m_op.check(*t, r, m_base, clean, v);
         CheckRegister(*t, v);
         CheckModes(*t, v);
         // The next run of the same operation, as an operator would start it again.
         m_op.prepare(*t);
-        Run(*t, std::nullopt);
+        if (Run(*t, std::nullopt).hung)
+            v.Fail("its next run did not end");
         CheckLeftovers(*t, m_op, temp, v);
         auto& tally = Tallies()[{GetParam().op,
                                  GetParam().engine == DbEngine::SQLite ? "file" : "server", fault}];
@@ -633,7 +703,8 @@ std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const DbEngine engine : {DbEngine::SQLite, DbEngine::PostgreSQL})
         for (const Operation& op : Operations())
-            cases.push_back({engine, op.name});
+            if (!op.serverOnly || engine == DbEngine::PostgreSQL)
+                cases.push_back({engine, op.name});
     return cases;
 }
 

@@ -406,18 +406,6 @@ bool WorkFile::Create(const fs::path& target, std::string_view tag, std::string&
     return false;
 }
 
-void WorkFile::Keep() {
-    m_path.clear();
-    m_record.Close();
-}
-
-void WorkFile::Discard() {
-    if (!m_path.empty())
-        RemoveWork(m_path);
-    m_path.clear();
-    m_record.Close();
-}
-
 bool WorkFolder::Create(const fs::path& beside, std::string_view tag, std::string& error) {
     Discard();
     const fs::path candidate = SiblingName(beside, tag);
@@ -431,7 +419,7 @@ bool WorkFolder::Create(const fs::path& beside, std::string_view tag, std::strin
     return true;
 }
 
-bool WorkFolder::Note(const std::vector<WorkEntry>& entries, std::string& error) {
+bool WorkItem::Note(const std::vector<WorkEntry>& entries, std::string& error) {
     std::vector<WorkEntry> all{{m_path, {}, {}}};
     all.insert(all.end(), entries.begin(), entries.end());
     WorkRecord next;
@@ -442,16 +430,14 @@ bool WorkFolder::Note(const std::vector<WorkEntry>& entries, std::string& error)
     return true;
 }
 
-void WorkFolder::Keep() {
+void WorkItem::Keep() {
     m_path.clear();
     m_record.Close();
 }
 
-void WorkFolder::Discard() {
-    if (!m_path.empty()) {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
+void WorkItem::Discard() {
+    if (!m_path.empty())
+        RemoveWork(m_path);
     m_path.clear();
     m_record.Close();
 }

@@ -84,48 +84,40 @@ bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes, std
 // Makes a folder for its owner only; an existing folder is left as it is.
 bool MakeOwnerFolder(const std::filesystem::path& folder, std::string& error);
 
-// A work file and the companions the engine may have left beside it, removed when the
-// object ends unless it was kept.
-class WorkFile {
+// A work file or folder, noted in the ledger, removed when the object ends unless kept (a
+// file with the companions the engine may have left beside it, a folder with everything in
+// it).
+class WorkItem {
 public:
-    WorkFile() = default;
-    ~WorkFile() { Discard(); }
-    WorkFile(const WorkFile&) = delete;
-    WorkFile& operator=(const WorkFile&) = delete;
+    WorkItem() = default;
+    ~WorkItem() { Discard(); }
+    WorkItem(const WorkItem&) = delete;
+    WorkItem& operator=(const WorkItem&) = delete;
 
-    // Creates the new empty file "<target name>.<tag>-<random hex>" beside target, for its
-    // owner only, noted in the ledger. False with a reason in error.
-    bool Create(const std::filesystem::path& target, std::string_view tag, std::string& error);
     const std::filesystem::path& path() const { return m_path; }
-    // The file has become something else (renamed into place); leave it alone.
+    // Notes more paths the sweep handles if the process ends before this item is done with
+    // (for example a folder swapped with this one).
+    bool Note(const std::vector<WorkEntry>& entries, std::string& error);
+    // The item has become something else (renamed into place); leave it alone.
     void Keep();
     void Discard();
 
-private:
+protected:
     std::filesystem::path m_path;
     WorkRecord m_record;
 };
 
-// A work folder "<beside name>.<tag>-<random hex>" beside a file or folder, for its owner
-// only, removed with everything in it when the object ends unless it was kept.
-class WorkFolder {
+// A new empty file "<target name>.<tag>-<random hex>" beside target, for its owner only.
+class WorkFile : public WorkItem {
 public:
-    WorkFolder() = default;
-    ~WorkFolder() { Discard(); }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
+    bool Create(const std::filesystem::path& target, std::string_view tag, std::string& error);
+};
 
+// A work folder "<beside name>.<tag>-<random hex>" beside a file or folder, for its owner
+// only.
+class WorkFolder : public WorkItem {
+public:
     bool Create(const std::filesystem::path& beside, std::string_view tag, std::string& error);
-    const std::filesystem::path& path() const { return m_path; }
-    // Notes one more path the sweep handles if the process ends before Close (for example
-    // a folder swapped with this one).
-    bool Note(const std::vector<WorkEntry>& entries, std::string& error);
-    void Keep();
-    void Discard();
-
-private:
-    std::filesystem::path m_path;
-    WorkRecord m_record;
 };
 
 // A new version of a file, written beside it and put in its place in one step once it is
