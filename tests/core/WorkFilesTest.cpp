@@ -157,7 +157,7 @@ TEST_F(PageSetTest, ANewSetTakesThePlaceOfTheOldKeepingThePictures) {
     ASSERT_TRUE(pages.Commit(error)) << error;
     EXPECT_EQ(Names("Reports"), (std::vector<std::string>{"01-Old.htm", "Pagebg.jpg"}));
     EXPECT_EQ(Read("Reports/Pagebg.jpg"), "picture");
-    EXPECT_TRUE(Read("Reports/01-Old.htm").starts_with("\xFF\xFE<\0h", 5));
+    EXPECT_TRUE(Read("Reports/01-Old.htm").starts_with(std::string_view("\xFF\xFE<\0h", 5)));
     EXPECT_EQ(Names("."), std::vector<std::string>{"Reports"});
 }
 

@@ -89,7 +89,11 @@ ChildResult RunChild(const ChildSpec& spec) {
     int status = 0;
     // A run that hangs is ended, and said so, rather than holding up the whole program.
     constexpr int kPollsBeforeHang = 180 * 50;
-    for (int polls = 0;; ++polls) {
+    for (int polls = 0;; ++polls, ++result.looks) {
+        if (spec.killAtLook && result.looks >= *spec.killAtLook && !result.killed) {
+            ::kill(-pid, SIGKILL);
+            result.killed = true;
+        }
         if (polls == kPollsBeforeHang && !result.killed) {
             ::kill(-pid, SIGKILL);
             result.hung = true;

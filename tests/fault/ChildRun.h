@@ -20,8 +20,10 @@ struct ChildSpec {
     std::map<std::string, std::string> env; // set on top of the test's own environment
     std::filesystem::path watched;          // counted, with every folder below it
     std::optional<long> killAtChange;       // SIGKILL at this change (1 = the first)
-    std::uint64_t fileLimit = 0;            // the largest file the child may write; 0: none
-    std::function<std::uint64_t()> usage;   // asked at every change: bytes in use
+    // Or, for work that changes no file here (a register on a server), at this look.
+    std::optional<long> killAtLook;
+    std::uint64_t fileLimit = 0;          // the largest file the child may write; 0: none
+    std::function<std::uint64_t()> usage; // asked at every change: bytes in use
 };
 
 struct ChildResult {
@@ -29,6 +31,7 @@ struct ChildResult {
     bool hung = false;   // still running three minutes on, and ended
     int exitCode = -1;   // when it ended by itself
     long changes = 0;
+    long looks = 0; // how often the run was looked at (about every 20 ms)
     std::uint64_t peakUsage = 0;
     std::string out;
     std::string err;

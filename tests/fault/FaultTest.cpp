@@ -94,6 +94,7 @@ struct Trial {
 // What the operation run without faults showed: the yardsticks of its faults.
 struct Baseline {
     long changes = 0;
+    long looks = 0;
     std::uint64_t peak = 0;
     long rows = 0; // value rows of an analysed test, persons imported, lines exported
     int pdfPages = 0;
@@ -525,6 +526,9 @@ const auto* const kTally = ::testing::AddGlobalTestEnvironment(new PrintTally);
 
 // ---------------------------------------------------------------------------------------
 
+// Fewer changes than this, and the moments of the kills are set by time.
+constexpr long kFewChanges = 10;
+
 struct Case {
     DbEngine engine;
     std::string op;
@@ -621,6 +625,8 @@ protected:
     }
 
     ChildResult Run(const Trial& t, std::optional<long> killAt) {
+        // Work that changes few files here is stopped by how long it has run instead.
+        const bool byLooks = m_base.changes < kFewChanges;
         ChildSpec spec;
         spec.args = {AdminProgram()};
         for (const std::string& arg : m_op.args(t))
@@ -628,7 +634,7 @@ protected:
         spec.cwd = t.space.root();
         spec.env = t.env;
         spec.watched = t.space.root();
-        spec.killAtChange = killAt;
+        (byLooks ? spec.killAtLook : spec.killAtChange) = killAt;
         spec.fileLimit = t.space.FileLimit();
         spec.usage = [&t] { return t.space.Used(); };
         return RunChild(spec);
@@ -654,6 +660,7 @@ protected:
                       << r.changes << " changes; " << r.err.substr(0, r.err.find('\n')) << "\n";
         if (clean) {
             m_base.changes = r.changes;
+            m_base.looks = r.looks;
             m_base.peak = r.peakUsage > usedBefore ? r.peakUsage - usedBefore : 0;
             if (r.exitCode != 0)
                 v.Fail("without a fault it failed: " + r.err);
@@ -684,7 +691,8 @@ protected:
 
 TEST_P(FaultTest, FullDiskAndKillsLeaveEverythingWholeAndTold) {
     RunTrial("none", std::nullopt, std::nullopt, true);
-    ASSERT_GT(m_base.changes, 0);
+    const long span = m_base.changes < kFewChanges ? m_base.looks : m_base.changes;
+    ASSERT_GT(span, 0);
     const bool slow = GetParam().op == "pdf";
     for (const double share :
          slow ? std::vector<double>{0.3, 0.7} : std::vector<double>{0.1, 0.4, 0.7, 0.95})
