@@ -64,15 +64,6 @@ void OwnerOnly(const fs::path& root) {
                                           : fs::perms::owner_read | fs::perms::owner_write);
 }
 
-std::vector<std::string> TempEntries() {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path()))
-        if (entry.path().filename().string().starts_with("halvoret-admin-"))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // ---------------------------------------------------------------------------------------
 // A trial: the station's folder on its own small file system, and the register.
 
@@ -456,22 +447,18 @@ bool AllowedEntry(const fs::path& relative, const Operation& op) {
     return false;
 }
 
-void CheckLeftovers(const Trial& t, const Operation& op, const std::vector<std::string>& temp,
-                    Verdict& v) {
+void CheckLeftovers(const Trial& t, const Operation& op, Verdict& v) {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(t.space.root(), ec), end; !ec && it != end;
          it.increment(ec)) {
         const fs::path relative = fs::relative(it->path(), t.space.root());
-        if (relative == ".work" && fs::is_empty(it->path()))
+        if ((relative == ".work" || relative == "tmp") && fs::is_empty(it->path()))
             continue;
         if (!AllowedEntry(relative, op)) {
             v.Fail("left behind: " + relative.string());
             it.disable_recursion_pending();
         }
     }
-    for (const std::string& name : TempEntries())
-        if (!std::binary_search(temp.begin(), temp.end(), name))
-            v.Fail("left behind in the temporary folder: " + name);
 }
 
 void CheckModes(const Trial& t, Verdict& v) {
@@ -616,6 +603,7 @@ protected:
         auto t = std::make_unique<Trial>();
         t->engine = GetParam().engine;
         fs::copy(m_template->path(), t->space.root(), fs::copy_options::recursive);
+        fs::create_directory(t->Path("tmp"));
         OwnerOnly(t->space.root());
         t->location = m_template->server() ? m_template->databaseUrl()
                                            : t->Path("DataBase/DataBase.mdb").string();
@@ -633,6 +621,8 @@ protected:
             spec.args.push_back(arg);
         spec.cwd = t.space.root();
         spec.env = t.env;
+        // The system's temporary folder, as the program sees it, is one of the trial's own.
+        spec.env["TMPDIR"] = t.Path("tmp").string();
         spec.watched = t.space.root();
         (byLooks ? spec.killAtLook : spec.killAtChange) = killAt;
         spec.fileLimit = t.space.FileLimit();
@@ -644,7 +634,6 @@ protected:
     // what the faulty run left.
     Verdict RunTrial(const std::string& fault, std::optional<std::uint64_t> leaveFree,
                      std::optional<long> killAt, bool clean = false) {
-        const std::vector<std::string> temp = TempEntries();
         auto t = NewTrial();
         Verdict v;
         if (::testing::Test::HasFatalFailure())
@@ -674,7 +663,7 @@ protected:
         m_op.prepare(*t);
         if (Run(*t, std::nullopt).hung)
             v.Fail("its next run did not end");
-        CheckLeftovers(*t, m_op, temp, v);
+        CheckLeftovers(*t, m_op, v);
         auto& tally = Tallies()[{GetParam().op,
                                  GetParam().engine == DbEngine::SQLite ? "file" : "server", fault}];
         ++tally.trials;
