@@ -416,7 +416,8 @@ std::vector<Operation> Operations() {
              const bool readable = !unchanged && ReadablePdf(t.Path("report.pdf"), count);
              if (clean)
                  b.pdfPages = count;
-             const bool complete = readable && count == b.pdfPages;
+             // The values, and so the length of some reports, differ from run to run.
+             const bool complete = readable;
              if (!unchanged && !complete)
                  v.Fail("the PDF file is neither the old one nor a complete new one (" +
                         std::to_string(count) + " pages)");
@@ -432,11 +433,20 @@ std::vector<Operation> Operations() {
 // ---------------------------------------------------------------------------------------
 // Checks every trial shares.
 
+bool HoldsPersonsData(const fs::path& relative) {
+    const std::string name = relative.filename().string();
+    const std::string ext = relative.extension().string();
+    return name.starts_with("halvoret") || ext == ".pdf" || ext == ".htm" || ext == ".mdb" ||
+           ext == ".zip" || ext == ".csv";
+}
+
 bool AllowedEntry(const fs::path& relative, const Operation& op) {
+    if (*relative.begin() == "tmp" && relative != "tmp")
+        return !HoldsPersonsData(relative);
     const std::string first = relative.begin()->string();
     const std::string name = relative.filename().string();
     if (relative == FaultSpace::kFiller || op.outputs.count(relative.string()) ||
-        relative == "Reports" || relative == "DataBase")
+        relative == "Reports" || relative == "DataBase" || relative == "tmp")
         return true;
     if (first == "Reports" && std::distance(relative.begin(), relative.end()) == 2)
         return name.ends_with(".htm") || name.ends_with(".gif") || name.ends_with(".jpg");
@@ -453,6 +463,10 @@ void CheckLeftovers(const Trial& t, const Operation& op, Verdict& v) {
          it.increment(ec)) {
         const fs::path relative = fs::relative(it->path(), t.space.root());
         if ((relative == ".work" || relative == "tmp") && fs::is_empty(it->path()))
+            continue;
+        // The browser engine keeps files of its own in the temporary folder; what would hold
+        // persons' data is ours: documents, pages, registers and their folders.
+        if (*relative.begin() == "tmp" && relative != "tmp" && !HoldsPersonsData(relative))
             continue;
         if (!AllowedEntry(relative, op)) {
             v.Fail("left behind: " + relative.string());
