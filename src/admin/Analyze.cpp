@@ -20,8 +20,7 @@ bool AnalyseTest(hv::CAnalysisRun& run, std::int32_t measId) {
             std::cerr << "halvoret-admin: " << hv::PrepareFailureText(prepared, measId) << '\n';
         return false;
     }
-    run.Run();
-    return true;
+    return run.Run();
 }
 
 int RunAnalyze(const AdminArgs& args) {
@@ -31,9 +30,8 @@ int RunAnalyze(const AdminArgs& args) {
         return 2;
     }
     hv::CAnalysisRun run(measId);
-    if (!AnalyseTest(run, measId))
-        return 1;
+    const bool done = AnalyseTest(run, measId);
     for (const std::string& page : run.PagesWritten())
         std::cout << "wrote " << page << '\n';
-    return run.PagesLost().empty() ? 0 : 1;
+    return done ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "AdminCommands.h"
 #include "TerminalPrompt.h"
 #include "common/Version.h"
+#include "common/WorkFiles.h"
 #include "data/MessageSink.h"
 
 #include <array>
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
         std::cout << "halvoret-admin " << hv::ProgramVersion() << '\n';
         return 0;
     }
+    // What the commands write holds persons' data: for the owner only. Work that an earlier
+    // run left behind is removed first.
+    hv::RestrictNewFiles();
+    hv::SweepLeftoverWork();
     TerminalSink sink;
     hv::SetMessageSink(&sink);
     TerminalPasswordPrompt prompt;

@@ -81,9 +81,9 @@ bool DocumentJob::Start() {
         return false;
     m_started = true;
     m_running = true;
-    m_work = std::make_unique<QTemporaryDir>();
-    if (!m_work->isValid()) {
-        Fail(Text(texts::kPagesNotJoined, {m_work->errorString().toStdString()}));
+    std::string error;
+    if (!m_work.Create(m_target.toStdString(), "pages", error)) {
+        Fail(Text(texts::kPagesNotJoined, {error}));
         return true;
     }
     emit progress(0, Steps());
@@ -113,8 +113,12 @@ void DocumentJob::Cancel() {
     Finish(false);
 }
 
+QString DocumentJob::WorkPath(const QString& name) const {
+    return QDir(QString::fromStdString(m_work.path().string())).filePath(name);
+}
+
 QString DocumentJob::PartFile(int index) const {
-    return m_work->filePath(QStringLiteral("part-%1.pdf").arg(index, 3, 10, QLatin1Char('0')));
+    return WorkPath(QStringLiteral("part-%1.pdf").arg(index, 3, 10, QLatin1Char('0')));
 }
 
 QString DocumentJob::PageName(int index) const {
@@ -180,7 +184,7 @@ void DocumentJob::Assemble() {
             Fail(Text(texts::kPagesNotJoined, {error}));
             return;
         }
-    const QString overlay = m_work->filePath(QStringLiteral("decorations.pdf"));
+    const QString overlay = WorkPath(QStringLiteral("decorations.pdf"));
     QString drawError;
     if (!DrawDecorations(overlay, assembly.Pages(), m_options.paper.margins(QPageLayout::Point),
                          m_options.texts, m_plan.subject, drawError)) {
@@ -206,6 +210,8 @@ void DocumentJob::Fail(const QString& reason) {
 // A page the engine prints is left to finish: stopping it then brings the engine down.
 void DocumentJob::Finish(bool ok) {
     m_running = false;
+    // A page still printing writes into a folder that is gone, and reports that to no one.
+    m_work.Discard();
     emit finished(ok);
 }
 

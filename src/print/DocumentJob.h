@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/WorkFiles.h"
 #include "printing/DocumentPlan.h"
 #include "settings/PageHeadFoot.h"
 
@@ -7,7 +8,6 @@
 #include <QPageLayout>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -37,7 +37,8 @@ QPageLayout BodyLayout(const QPageLayout& paper, bool withSubject = false);
 // the pages numbered through the whole document, an outline entry per part. It runs in the
 // background on the thread's event loop: Start returns at once, progress tells how many
 // steps are done, finished tells how it ended. The target is written beside itself and
-// renamed into place, so a failed or cancelled job leaves it as it was. A job runs once.
+// renamed into place, so a failed or cancelled job leaves it as it was; the parts are
+// rendered into a work folder beside it, removed when the job ends. A job runs once.
 class DocumentJob : public QObject {
     Q_OBJECT
 
@@ -76,6 +77,7 @@ private:
     void Assemble();
     void Fail(const QString& reason);
     void Finish(bool ok);
+    QString WorkPath(const QString& name) const;
     QString PartFile(int index) const;
     QString PageName(int index) const;
 
@@ -83,7 +85,8 @@ private:
     PrintOptions m_options;
     QString m_target;
     QPageLayout m_body;
-    std::unique_ptr<QTemporaryDir> m_work;
+    // The rendered parts: a work folder beside the target, for its owner only.
+    WorkFolder m_work;
     QWebEngineProfile* m_profile = nullptr;
     std::vector<QWebEnginePage*> m_pages;
     int m_next = 0;

@@ -62,7 +62,6 @@ protected:
         const PrepareResult prepared = run.Prepare();
         run.Run(&progress);
         written = run.PagesWritten();
-        lost = run.PagesLost();
         return prepared;
     }
 
@@ -74,7 +73,7 @@ protected:
     FixedClock clock{InstantAt({2024, 6, 1, 10, 0, 0})};
     ScopedClock useClock{clock};
     StepRecorder progress;
-    std::vector<std::string> written, lost;
+    std::vector<std::string> written;
 };
 
 HV_ON_BOTH_ENGINES(AnalysisRunTest);
@@ -95,7 +94,7 @@ TEST_P(AnalysisRunTest, AnAdultManGetsTheReportsForMenAndTheCompositePage) {
         EXPECT_EQ(rows.count(ValueTableName(ReportNumber(slot))),
                   forMen(slot, SeedReports()[static_cast<std::size_t>(slot)].sex) ? 1u : 0u)
             << slot;
-    EXPECT_TRUE(lost.empty());
+    EXPECT_FALSE(written.empty());
     EXPECT_TRUE(sink.messages.empty());
 }
 
@@ -339,12 +338,10 @@ TEST_P(AnalysisRunTest, AMissingReportsFolderLosesThePagesAndSaysSoOnce) {
     const std::int32_t measId = NewTest({});
     ASSERT_EQ(Analyze(measId), PrepareResult::Ready);
     ASSERT_EQ(sink.messages.size(), 1u);
-    EXPECT_TRUE(sink.messages[0].starts_with(std::string(texts::kPagesLost)));
-    EXPECT_NE(sink.messages[0].find("Reports/01-"), std::string::npos);
+    EXPECT_EQ(sink.messages[0],
+              texts::FillText(texts::kPagesNotReplaced, {"there is no folder Reports"}));
     EXPECT_TRUE(written.empty());
-    EXPECT_EQ(lost.size(), PagesWhere([](int, std::string_view sex) {
-                               return sex == "A" || sex == "M";
-                           }).size());
+    EXPECT_FALSE(std::filesystem::exists("Reports"));
     EXPECT_FALSE(RowsOf(measId).empty()); // the values are stored all the same
     EXPECT_EQ(progress.steps.size(), static_cast<std::size_t>(kAnalysisSteps));
 }

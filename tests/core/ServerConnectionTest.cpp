@@ -391,8 +391,7 @@ TEST_P(ServerTest, AStationRoleHasTheRightsOfTheProgramAndNoMore) {
     ScopedClock useClock{clock};
     CAnalysisRun run(measId);
     ASSERT_EQ(run.Prepare(), PrepareResult::Ready);
-    run.Run();
-    EXPECT_TRUE(run.PagesLost().empty());
+    EXPECT_TRUE(run.Run());
     const auto preferences = LoadReportPreferences();
     ASSERT_TRUE(preferences);
     EXPECT_EQ(SaveReportPreferences(*preferences), SaveResult::Saved);

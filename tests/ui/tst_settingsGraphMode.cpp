@@ -45,8 +45,7 @@ bool Analyse(std::int32_t measId) {
     hv::CAnalysisRun run(measId);
     if (run.Prepare() != hv::PrepareResult::Ready)
         return false;
-    run.Run();
-    return run.PagesLost().empty();
+    return run.Run();
 }
 
 // A page file is UTF-16LE text after its byte-order mark.

@@ -15,10 +15,10 @@
 namespace {
 
 // The analysis of the test: a test analysed before keeps its values. False when it could not
-// run or a page could not be written (already reported).
+// run, or a value or a page could not be stored (already reported).
 bool Analyse(std::int32_t measId) {
     hv::CAnalysisRun run(measId);
-    return AnalyseTest(run, measId) && run.PagesLost().empty();
+    return AnalyseTest(run, measId);
 }
 
 // Paper without a printer: A4 upright, the margins left to the document's minimum.

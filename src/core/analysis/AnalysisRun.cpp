@@ -4,6 +4,7 @@
 #include "analysis/CompositeReport.h"
 #include "analysis/Grading.h"
 #include "analysis/PageFragments.h"
+#include "analysis/PageSet.h"
 #include "analysis/ReportTexts.h"
 #include "analysis/ValueRows.h"
 #include "data/MessageSink.h"
@@ -114,25 +115,48 @@ bool CAnalysisRun::SlotApplies(int slot) const {
     return code == "A" || code == (m_person.female ? "F" : "M");
 }
 
-void CAnalysisRun::Run(AnalysisProgress* progress) {
+bool CAnalysisRun::Run(AnalysisProgress* progress) {
     if (!m_prepared)
-        return;
+        return false;
     m_written.clear();
-    m_lost.clear();
-    m_firstWriteError.clear();
     m_rows = {};
     m_bodyMessageShown = false;
-    StoreRowsAndSummary();
+    m_valuesStored = StoreRowsAndSummary();
+    const bool written = WritePages(progress);
+    if (progress)
+        progress->StepDone(kAnalysisSteps);
+    return m_valuesStored && written;
+}
+
+// Every page of the test into a new set, which takes the place of the old one only when it
+// is complete.
+bool CAnalysisRun::WritePages(AnalysisProgress* progress) {
+    PageSet pages{std::filesystem::path(kReportsFolder)};
+    std::string error;
+    std::vector<std::string> names;
+    bool written = pages.Begin(error);
     for (int slot = 0; slot < kReportSlotCount; ++slot) {
-        Write(ReportPageName(slot, m_names[Index(slot)]), BuildReportPage(slot));
+        const std::string name = ReportPageName(slot, m_names[Index(slot)]);
+        const std::string text = written ? BuildReportPage(slot) : std::string();
+        written = written && pages.Write(name, text, error);
+        if (!text.empty())
+            names.push_back(name);
         if (progress)
             progress->StepDone(slot + 1);
     }
-    WriteComposite();
-    if (!m_lost.empty())
-        ShowMessage(std::string(texts::kPagesLost) + m_firstWriteError);
-    if (progress)
-        progress->StepDone(kAnalysisSteps);
+    if (written) {
+        const std::string rows = BuildAdviceRows(m_db, m_measId, m_person.female, m_person.age);
+        names.push_back(CompositePageName());
+        written = pages.Write(names.back(), CompositePageText(m_person, rows), error) &&
+                  pages.Commit(error);
+    }
+    if (!written) {
+        ShowMessage(texts::FillText(texts::kPagesNotReplaced, {error}));
+        return false;
+    }
+    for (const std::string& name : names)
+        m_written.push_back(PagePath(name).generic_string());
+    return true;
 }
 
 // The test's new value rows and its summary are stored in one transaction before any page
@@ -140,7 +164,7 @@ void CAnalysisRun::Run(AnalysisProgress* progress) {
 // Another station analysing the same test at the same moment makes one of the two wait, or
 // (on a server) conflict; a conflict undoes this attempt and the next one reads back what
 // the other station stored.
-void CAnalysisRun::StoreRowsAndSummary() {
+bool CAnalysisRun::StoreRowsAndSummary() {
     for (int attempt = 1; attempt <= kStoreAttempts; ++attempt) {
         m_db.HoldBackConflicts(attempt < kStoreAttempts);
         const StoreOutcome outcome = TryStoreRowsAndSummary();
@@ -150,9 +174,11 @@ void CAnalysisRun::StoreRowsAndSummary() {
                 ShowMessage(std::string(texts::kValuesNotStored));
             else if (outcome == StoreOutcome::StoredWithoutSummary)
                 ShowMessage(std::string(texts::kSummaryNotStored));
-            return;
+            return outcome == StoreOutcome::Stored;
         }
     }
+    ShowMessage(std::string(texts::kValuesNotStored));
+    return false;
 }
 
 CAnalysisRun::StoreOutcome CAnalysisRun::TryStoreRowsAndSummary() {
@@ -287,26 +313,6 @@ std::string CAnalysisRun::BodyCompositionResults() {
     if (StoredRow(kBodyCompositionSlot, values) != RowQuery::Found)
         return {};
     return BodyCompositionBody(values, m_body);
-}
-
-void CAnalysisRun::WriteComposite() {
-    const std::string rows = BuildAdviceRows(m_db, m_measId, m_person.female, m_person.age);
-    Write(CompositePageName(), CompositePageText(m_person, rows));
-}
-
-void CAnalysisRun::Write(const std::string& pageName, const std::string& text) {
-    std::string error;
-    const bool written = WritePage(pageName, text, &error);
-    if (text.empty())
-        return;
-    const std::string path = PagePath(pageName).generic_string();
-    if (written) {
-        m_written.push_back(path);
-        return;
-    }
-    if (m_lost.empty())
-        m_firstWriteError = error;
-    m_lost.push_back(path);
 }
 
 } // namespace hv

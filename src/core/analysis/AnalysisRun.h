@@ -61,9 +61,11 @@ public:
     PrepareResult Prepare();
 
     // Stores the test's new value rows and its summary of abnormal items, writes the page of
-    // every slot (an empty page removes the slot's old file) and the composite page,
-    // reporting each step.
-    void Run(AnalysisProgress* progress = nullptr);
+    // every slot and the composite page, reporting each step, and puts them in the Reports
+    // folder as one set in place of the pages it held (a slot without a page leaves no
+    // file). True when everything was stored and written; otherwise what failed has been
+    // shown, and Reports holds either the whole new set (PagesReplaced) or the old one.
+    bool Run(AnalysisProgress* progress = nullptr);
 
     // The page of one slot, from the values Run stored or the database holds; empty when
     // the slot does not apply to the person.
@@ -78,15 +80,17 @@ public:
     const AnalysisSettings& Settings() const { return m_settings; }
     const std::array<std::string, 40>& ReportNames() const { return m_names; }
 
-    // After Run: the files written, and the pages that could not be written.
+    // After Run: the page files of the new set, empty when the set was not put in place.
     const std::vector<std::string>& PagesWritten() const { return m_written; }
-    const std::vector<std::string>& PagesLost() const { return m_lost; }
+    bool PagesReplaced() const { return !m_written.empty(); }
+    // After Run: whether the values and the summary of the test were stored.
+    bool ValuesStored() const { return m_valuesStored; }
 
 private:
     bool LoadReportList();
     PrepareResult LoadSettings();
     enum class StoreOutcome { Stored, StoredWithoutSummary, NotStored, Conflict };
-    void StoreRowsAndSummary();
+    bool StoreRowsAndSummary();
     StoreOutcome TryStoreRowsAndSummary();
     bool UpdateSummary();
     void EnsureRow(int slot);
@@ -95,8 +99,7 @@ private:
     std::string ItemResults(int slot);
     std::string TextResults();
     std::string BodyCompositionResults();
-    void WriteComposite();
-    void Write(const std::string& pageName, const std::string& text);
+    bool WritePages(AnalysisProgress* progress);
 
     std::int32_t m_measId;
     CAdoDb m_db;
@@ -112,8 +115,7 @@ private:
     // The rows this run has read or stored (kept only once they are known to be stored).
     std::array<std::optional<std::vector<DbValue>>, 40> m_rows;
     std::vector<std::string> m_written;
-    std::vector<std::string> m_lost;
-    std::string m_firstWriteError;
+    bool m_valuesStored = false;
 };
 
 } // namespace hv

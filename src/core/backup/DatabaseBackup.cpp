@@ -46,10 +46,12 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
         error = "the backup file " + target.string() + " would overwrite the database itself";
         return false;
     }
-    fs::path path;
-    if (!CreateSiblingFile(target, "snapshot", path, error))
+    // The snapshot is a whole copy of the register: it is made in the register's own folder.
+    const fs::path folder = server ? RegisterCopyFolder(error) : fs::path(database.target);
+    WorkFile snapshot;
+    if (folder.empty() ||
+        !snapshot.Create(server ? folder / kBackupEntryName : folder, "snapshot", error))
         return false;
-    WorkFile snapshot(path);
     const ProgressStage copying(options.progress, 0.0, 0.3);
     if (server ? !SnapshotServerRegister(database.target, snapshot.path(), copying, error)
                : !SnapshotDatabase(database.target, snapshot.path(), copying, error))

@@ -1,6 +1,8 @@
 #include "backup/DatabaseFiles.h"
 
+#include "common/WorkFiles.h"
 #include "data/AdoDb.h"
+#include "data/DatabaseLocation.h"
 #include "data/SchemaCheck.h"
 
 #include <array>
@@ -162,6 +164,11 @@ bool CheckRestorableDatabase(const fs::path& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+fs::path RegisterCopyFolder(std::string& error) {
+    const fs::path folder = fs::absolute(fs::path(kLocalDatabasePath).parent_path());
+    return MakeOwnerFolder(folder, error) ? folder : fs::path();
 }
 
 SettleResult SettleDatabase(const fs::path& path, std::chrono::milliseconds busyTimeout,

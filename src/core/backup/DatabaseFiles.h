@@ -21,6 +21,11 @@ bool SnapshotDatabase(const std::filesystem::path& source, const std::filesystem
 // columns in order, and a clean integrity check. Otherwise false with the reason.
 bool CheckRestorableDatabase(const std::filesystem::path& path, std::string& error);
 
+// The folder where copies of a register on a server are made while it is backed up or
+// restored: the folder of the station's own database file, made for its owner only when it
+// is missing. Empty with a reason when it cannot be made.
+std::filesystem::path RegisterCopyFolder(std::string& error);
+
 enum class SettleResult {
     Settled,    // no log left to replay, or no file at all
     Unreadable, // not a database the engine can open; there is nothing to keep

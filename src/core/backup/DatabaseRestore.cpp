@@ -9,6 +9,7 @@
 #include "data/StringTable.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -86,7 +87,8 @@ std::optional<Failure> PrepareCopy(const fs::path& archive, const WorkFile& copy
 // The files the engine keeps beside the live database, moved aside under work names while
 // the new file is put in place: put back when that fails, removed once it has succeeded.
 // A live file the engine cannot read may still have committed rows in its log, so nothing
-// of it is deleted before the replacement is done.
+// of it is deleted before the replacement is done; a process that ends before it is done
+// has them put back by the next sweep, for as long as the copy has not taken the live name.
 class CompanionsAside {
 public:
     CompanionsAside() = default;
@@ -94,38 +96,39 @@ public:
     CompanionsAside& operator=(const CompanionsAside&) = delete;
     ~CompanionsAside() { PutBack(); }
 
-    bool MoveAside(const fs::path& live, std::string& error) {
+    bool MoveAside(const fs::path& live, const fs::path& copy, std::string& error) {
         for (const fs::path& companion : DatabaseCompanions(live)) {
             std::error_code ec;
             if (!fs::exists(companion, ec))
                 continue;
-            fs::path aside;
-            if (!CreateSiblingFile(companion, "aside", aside, error))
+            auto moved = std::make_unique<Moved>();
+            moved->original = companion;
+            moved->aside = SiblingName(companion, "aside");
+            if (!moved->note.Open({{moved->aside, companion, copy}}, error))
                 return false;
-            fs::rename(companion, aside, ec);
+            fs::rename(companion, moved->aside, ec);
             if (ec) {
-                fs::remove(aside, ec);
                 error = "cannot move " + companion.string() + " aside: " + ec.message();
                 return false;
             }
-            m_moved.push_back({companion, aside});
+            m_moved.push_back(std::move(moved));
         }
         return true;
     }
 
     // The replacement is done: what was moved aside belongs to the old file; remove it.
     void Discard() {
-        for (const Moved& m : m_moved) {
+        for (const auto& m : m_moved) {
             std::error_code ec;
-            fs::remove(m.aside, ec);
+            fs::remove(m->aside, ec);
         }
         m_moved.clear();
     }
 
     void PutBack() {
-        for (const Moved& m : m_moved) {
+        for (const auto& m : m_moved) {
             std::error_code ec;
-            fs::rename(m.aside, m.original, ec);
+            fs::rename(m->aside, m->original, ec);
         }
         m_moved.clear();
     }
@@ -134,8 +137,9 @@ private:
     struct Moved {
         fs::path original;
         fs::path aside;
+        WorkRecord note;
     };
-    std::vector<Moved> m_moved;
+    std::vector<std::unique_ptr<Moved>> m_moved;
 };
 
 // Puts the checked copy in the live file's place. Empty on success.
@@ -149,7 +153,7 @@ std::optional<Failure> ReplaceLiveDatabase(const fs::path& live, WorkFile& copy,
     // The companions must never be replayed onto the restored file, and never be lost
     // before it is in place.
     CompanionsAside companions;
-    if (!companions.MoveAside(live, reason))
+    if (!companions.MoveAside(live, copy.path(), reason))
         return Unchanged(texts::kCannotReplace, reason);
     if (options.Refused(FaultPoint::Replace))
         return Unchanged(texts::kCannotReplace, texts::kRefused);
@@ -172,11 +176,10 @@ RestoreResult Fail(const Failure& failure) {
 template <typename Replace>
 RestoreResult CheckAskReplace(const std::string& archivePath, const fs::path& beside,
                               const BackupOptions& options, Replace replace) {
-    fs::path path;
     std::string reason;
-    if (!CreateSiblingFile(beside, "restore", path, reason))
+    WorkFile copy;
+    if (!copy.Create(beside, "restore", reason))
         return Fail(Unchanged(texts::kCannotExtract, reason));
-    WorkFile copy(path);
     if (std::optional<Failure> failure = PrepareCopy(archivePath, copy, options))
         return Fail(*failure);
     if (!AskYesNo(ids::DatabaseWillBeReplaced))
@@ -187,10 +190,15 @@ RestoreResult CheckAskReplace(const std::string& archivePath, const fs::path& be
     return {RestoreOutcome::Restored, {}};
 }
 
-// The checked copy goes to the temporary folder; the server takes its rows.
+// The checked copy goes to the folder of the station's own database file, where copies of
+// the register are kept; the server takes its rows.
 RestoreResult RestoreServerRegister(const std::string& archivePath, const std::string& url,
                                     const BackupOptions& options) {
-    return CheckAskReplace(archivePath, fs::temp_directory_path() / kBackupEntryName, options,
+    std::string reason;
+    const fs::path folder = RegisterCopyFolder(reason);
+    if (folder.empty())
+        return Fail(Unchanged(texts::kCannotExtract, reason));
+    return CheckAskReplace(archivePath, folder / kBackupEntryName, options,
                            [&](WorkFile& copy) -> std::optional<Failure> {
                                std::string reason;
                                if (ReplaceServerRegister(url, copy.path(), options, reason))

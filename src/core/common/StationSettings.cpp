@@ -115,20 +115,10 @@ bool WriteStationSetting(std::string_view section, std::string_view key,
             lines.push_back(entry);
         }
     }
-    PublishedFile out;
-    if (!out.Create(file, "settings", error))
-        return false;
-    {
-        std::ofstream stream(out.path(), std::ios::binary | std::ios::trunc);
-        for (const std::string& line : lines)
-            stream << line << '\n';
-        stream.close();
-        if (!stream) {
-            error = "cannot write " + out.path().string();
-            return false;
-        }
-    }
-    return out.Publish(error);
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + '\n';
+    return WriteWholeFile(file, text, error);
 }
 
 } // namespace hv

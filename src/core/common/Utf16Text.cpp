@@ -1,8 +1,9 @@
 #include "common/Utf16Text.h"
 
+#include "common/WorkFiles.h"
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 namespace hv {
 namespace {
@@ -64,19 +65,13 @@ std::string Utf8ToUtf16Le(std::string_view text) {
     return out;
 }
 
+std::string Utf16LeFileBytes(std::string_view text) {
+    return "\xFF\xFE" + Utf8ToUtf16Le(text);
+}
+
 bool WriteUtf16LeFile(const std::filesystem::path& file, std::string_view text,
                       std::string& reason) {
-    const std::string bytes = Utf8ToUtf16Le(text);
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out)
-        out.write("\xFF\xFE", 2).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (out)
-        out.close();
-    if (out)
-        return true;
-    reason = errno != 0 ? std::strerror(errno) : "write error";
-    return false;
+    return WriteWholeFile(file, Utf16LeFileBytes(text), reason);
 }
 
 } // namespace hv

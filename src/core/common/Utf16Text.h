@@ -12,7 +12,11 @@ namespace hv {
 // UTF-8 text as UTF-16LE bytes; malformed input becomes U+FFFD.
 std::string Utf8ToUtf16Le(std::string_view text);
 
-// Writes text as UTF-16LE after the byte-order mark, replacing whatever the file held.
+// The bytes of a page file: the byte-order mark, then the text as UTF-16LE.
+std::string Utf16LeFileBytes(std::string_view text);
+
+// Writes text as UTF-16LE after the byte-order mark in place of whatever the file held, in
+// one step (WorkFiles.h): the file is the old one or the whole new one, never a part.
 // False with the reason when the file could not be written.
 bool WriteUtf16LeFile(const std::filesystem::path& file, std::string_view text,
                       std::string& reason);

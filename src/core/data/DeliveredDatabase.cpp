@@ -79,6 +79,11 @@ bool WriteDatabaseFile(const std::string& path, std::string& error) {
             return false;
         }
     }
+    // The register holds persons' data: its owner's only, whatever the umask. The engine
+    // gives the files it keeps beside it the same mode.
+    std::error_code ec;
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     CAdoDb db;
     db.KeepFailures(true);
     if (!db.Open(path) || !WriteRegister(db, error)) {

@@ -129,8 +129,10 @@ inline constexpr std::string_view kAnalysisNoSettings =
 inline constexpr std::string_view kAnalysisSettingsEmpty =
     "The database holds no report settings, so no report was made.";
 // Pages could not be written; the first failure follows.
-inline constexpr std::string_view kPagesLost =
-    "The report pages could not be written to the Reports folder and are lost: ";
+// %1 why. The folder is left as it was: the pages of the analysis before, complete.
+inline constexpr std::string_view kPagesNotReplaced =
+    "The report pages of this test could not be written, so the Reports folder keeps the "
+    "pages it held before: %1.";
 inline constexpr std::string_view kValuesNotStored =
     "The report values of this test could not be stored; the pages show only what the "
     "database holds.";

@@ -3,6 +3,7 @@
 #include "common/WorkFiles.h"
 
 #include <exception>
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -131,6 +132,9 @@ bool PdfAssembly::AddPart(const std::string& title, const fs::path& pdf, std::st
     try {
         OpenQuietly(part->pdf, pdf);
         part->pages = QPDFPageDocumentHelper(part->pdf).getAllPages();
+        // A file cut short is read only by repairing it, and then with pages missing.
+        if (part->pdf.anyWarnings())
+            throw std::runtime_error("the file is damaged or cut short");
         for (QPDFPageObjectHelper& page : part->pages)
             m_pages.push_back(SizeOf(page));
     } catch (const std::exception& e) {
@@ -143,9 +147,7 @@ bool PdfAssembly::AddPart(const std::string& title, const fs::path& pdf, std::st
 
 bool PdfAssembly::Write(const fs::path& overlay, const std::string& title, const fs::path& target,
                         std::string& error) {
-    PublishedFile file;
-    if (!file.Create(target, "pdf", error))
-        return false;
+    std::string bytes;
     try {
         QPDF out;
         out.setSuppressWarnings(true);
@@ -169,17 +171,23 @@ bool PdfAssembly::Write(const fs::path& overlay, const std::string& title, const
                 outline.push_back({m_parts[i]->title, pages[firstPages[i]].getObjectHandle()});
         AddOutline(out, outline);
         SetTitle(out, title);
-        // The writer keeps the name it is given, so the name must outlive it.
-        const std::string name = file.path().string();
-        QPDFWriter writer(out, name.c_str());
+        // Made in memory and written by the one checked path: the writer's own file output
+        // does not report every failed write.
+        QPDFWriter writer(out);
+        writer.setOutputMemory();
         writer.setObjectStreamMode(qpdf_o_generate);
         writer.setCompressStreams(true);
         writer.write();
+        for (const auto& part : m_parts)
+            if (part->pdf.anyWarnings())
+                throw std::runtime_error(part->title + ": its pages are damaged or cut short");
+        const auto buffer = writer.getBufferSharedPointer();
+        bytes.assign(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
     } catch (const std::exception& e) {
         error = e.what();
         return false;
     }
-    return file.Publish(error);
+    return WriteWholeFile(target, bytes, error);
 }
 
 int PdfPageCount(const fs::path& pdf) {

@@ -1,4 +1,5 @@
 #include "common/Version.h"
+#include "common/WorkFiles.h"
 #include "ui/app/CPelmoraApp.h"
 #include "ui/app/ProgramHelp.h"
 #include "ui/app/QuietStart.h"
@@ -23,6 +24,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Halvoret"));
     QApplication::setApplicationVersion(UiText(hv::ProgramVersion()));
 
+    // What the program writes holds persons' data: for the owner only. Work that an earlier
+    // run left behind is removed first.
+    hv::RestrictNewFiles();
+    hv::SweepLeftoverWork();
     CPelmoraApp pelmora(CPelmoraApp::ParseOptions(QApplication::arguments()));
     if (!pelmora.InitInstance())
         return EXIT_FAILURE;

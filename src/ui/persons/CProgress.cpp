@@ -85,6 +85,7 @@ int CProgress::exec() {
         StepRelay relay(this);
         try {
             m_run->Run(&relay);
+            m_pagesReplaced = m_run->PagesReplaced();
         } catch (const std::exception&) {
             // The run reports its own failures; nothing is left to do but close.
         }
@@ -103,7 +104,11 @@ void CProgress::WorkDone() {
         m_worker.join();
     QTimer::singleShot(Pacing(), this, [this] {
         m_finished = true;
-        accept();
+        // Pages kept from before belong to another analysis: they are not shown as this one.
+        if (m_pagesReplaced)
+            accept();
+        else
+            QDialog::reject();
     });
 }
 

@@ -51,4 +51,5 @@ private:
     std::unique_ptr<hv::CAnalysisRun> m_run;
     std::thread m_worker;
     bool m_finished = false;
+    std::atomic<bool> m_pagesReplaced{false};
 };

@@ -1,5 +1,7 @@
 #include "ui/viewing/DocumentPrinting.h"
 
+#include "analysis/CReportWriter.h"
+#include "common/WorkFiles.h"
 #include "data/OperatorTexts.h"
 #include "print/DocumentJob.h"
 #include "print/PdfPages.h"
@@ -12,7 +14,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 
@@ -116,9 +117,14 @@ PrintOutcome PrintPdf(const QString& pdf, QPrinter& printer, QWidget* progressPa
 
 PrintOutcome PrintPlan(const hv::DocumentPlan& plan, QPrinter& printer, QWidget* parent,
                        bool progress) {
-    const QTemporaryDir folder;
+    // The document holds persons' pages: it is made in a work folder of the program's own.
+    hv::WorkFolder folder;
+    std::string error;
+    if (!folder.Create(hv::kReportsFolder, "print", error))
+        return {PrintOutcome::Result::Failed,
+                UiText(hv::texts::FillText(hv::texts::kPagesNotJoined, {error}))};
     hv::DocumentJob job(plan, hv::StationPrintOptions(printer.pageLayout()),
-                        folder.filePath(QStringLiteral("document.pdf")));
+                        QString::fromStdString((folder.path() / "document.pdf").string()));
     if (!RunDocumentJob(job, parent, progress))
         return {job.Cancelled() ? PrintOutcome::Result::Cancelled : PrintOutcome::Result::Failed,
                 job.Error()};

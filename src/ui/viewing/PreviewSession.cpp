@@ -1,5 +1,6 @@
 #include "ui/viewing/PreviewSession.h"
 
+#include "analysis/CReportWriter.h"
 #include "print/DocumentJob.h"
 #include "ui/viewing/DocumentPrinting.h"
 
@@ -30,7 +31,12 @@ void PreviewSession::SetPreview(QPrintPreviewWidget* preview) {
 }
 
 QString PreviewSession::NextFile() {
-    return m_folder.filePath(QStringLiteral("preview-%1.pdf").arg(++m_files));
+    std::string error;
+    // Without its folder a document is made in the working folder, and fails there if it must.
+    if (m_folder.path().empty())
+        m_folder.Create(hv::kReportsFolder, "preview", error);
+    const std::string name = "preview-" + std::to_string(++m_files) + ".pdf";
+    return QString::fromStdString((m_folder.path() / name).string());
 }
 
 bool PreviewSession::Fits(const QPrinter& printer) const {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/WorkFiles.h"
 #include "printing/DocumentPlan.h"
 
 #include <QObject>
 #include <QPageLayout>
 #include <QPointer>
 #include <QString>
-#include <QTemporaryDir>
 #include <optional>
 
 class QPrinter;
@@ -51,7 +51,7 @@ private:
 
     hv::DocumentPlan m_plan;
     QWidget* m_parent;
-    QTemporaryDir m_folder;
+    hv::WorkFolder m_folder; // the documents, in a work folder of the program's own
     int m_files = 0;
     QString m_document; // the finished document the preview paints; empty before the first
     QPageLayout m_layout;
