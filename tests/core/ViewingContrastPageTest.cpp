@@ -20,7 +20,8 @@ const std::string kHead =
     std::string(page::kStyleSheet) +
     "</head><body style=\"background-image:url(Reports/Pagebg.jpg);background-position:center\">" +
     std::string(page::kSystemTableHead);
-const std::string kEnd = "</body></html>";
+// After the table: the notice every page carries (what its values are), then the end tags.
+const std::string kEnd = page::PageNotice() + "</body></html>";
 
 std::string Row(const std::string& item, const std::string& range, const std::string& value,
                 const std::string& grade) {

@@ -157,7 +157,8 @@ ContrastPage BuildContrastPage(std::int32_t measId, int side) {
     if (!table)
         return page;
     const std::string text = std::string(kPageHeadStart) + std::string(page::kStyleSheet) +
-                             std::string(kPageHeadEnd) + *table + std::string(kPageEnd);
+                             std::string(kPageHeadEnd) + *table + page::PageNotice() +
+                             std::string(kPageEnd);
     const fs::path path = ContrastPageFile(side);
     if (WritePageFile(path, text))
         page.path = path;
