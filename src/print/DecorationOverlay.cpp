@@ -15,7 +15,7 @@ constexpr int kPointsPerInch = 72;
 const QColor kInk(51, 51, 51);
 
 Qt::Alignment FlagsOf(const TextBox& box) {
-    Qt::Alignment flags = box.wrap ? Qt::AlignTop : Qt::AlignVCenter;
+    const Qt::Alignment flags = Qt::AlignVCenter;
     switch (box.align) {
     case TextBox::Align::Left:
         return flags | Qt::AlignLeft;
@@ -32,13 +32,11 @@ void DrawBox(QPainter& painter, const TextBox& box) {
     font.setPointSizeF(box.pointSize);
     painter.setFont(font);
     const QRectF rect(box.x, box.y, box.width, box.height);
-    QString text = QString::fromStdString(box.text);
-    int flags = static_cast<int>(FlagsOf(box));
-    if (box.wrap)
-        flags |= Qt::TextWordWrap;
-    else // a text longer than the line ends in an ellipsis instead of running off the page
-        text = QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideRight, rect.width());
-    painter.drawText(rect, flags, text);
+    // A text longer than the line ends in an ellipsis instead of running off the page.
+    const QString text =
+        QFontMetricsF(font, painter.device())
+            .elidedText(QString::fromStdString(box.text), Qt::ElideRight, rect.width());
+    painter.drawText(rect, static_cast<int>(FlagsOf(box)), text);
 }
 
 QPageSize ExactSize(const PdfAssembly::PageSize& size) {

@@ -14,14 +14,12 @@ constexpr double kTextPoints = 9;   // header and footer texts
 constexpr double kTextLine = 12;    // their line
 constexpr double kNumberPoints = 8; // "Page n of N"
 constexpr double kNumberWidth = 90;
-constexpr double kNoticePoints = 6.5; // the line about the values, small
-constexpr double kNoticeBlock = 16;   // room for it to break into two lines
-constexpr double kNoticeLine = 8;     // its first line, which the page number stands beside
+constexpr double kNumberLine = 10;
 constexpr double kLineGap = 2;
 constexpr double kBodyGap = 6; // between the bands and the body
 
 constexpr double kHeadBand = kTextLine + kBodyGap;
-constexpr double kFootBand = kTextLine + kLineGap + kNoticeBlock + kBodyGap;
+constexpr double kFootBand = kTextLine + kLineGap + kNumberLine + kBodyGap;
 
 TextBox::Align AlignOf(TextAlignment alignment) {
     switch (alignment) {
@@ -56,23 +54,19 @@ std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& t
     const double left = m.left;
     const double width = std::max(0.0, paper.width - m.left - m.right);
     const double bottom = paper.height - m.bottom;
-    const double noticeTop = bottom - kNoticeBlock;
-    const double footTop = noticeTop - kLineGap - kTextLine;
-    const double noticeWidth = std::max(0.0, width - kNumberWidth - kBodyGap);
+    const double numberTop = bottom - kNumberLine;
+    const double footTop = numberTop - kLineGap - kTextLine;
 
     std::vector<TextBox> boxes;
     if (!texts.head.text.empty())
         boxes.push_back({TextBox::Role::Head, AlignOf(texts.head.alignment), left, m.top, width,
-                         kTextLine, kTextPoints, false, texts.head.text});
+                         kTextLine, kTextPoints, texts.head.text});
     if (!texts.foot.text.empty())
         boxes.push_back({TextBox::Role::Foot, AlignOf(texts.foot.alignment), left, footTop, width,
-                         kTextLine, kTextPoints, false, texts.foot.text});
-    boxes.push_back({TextBox::Role::Notice, TextBox::Align::Left, left, noticeTop, noticeWidth,
-                     kNoticeBlock, kNoticePoints, true,
-                     std::string(texts::kGeneratedValuesNotice)});
+                         kTextLine, kTextPoints, texts.foot.text});
     boxes.push_back(
-        {TextBox::Role::PageNumber, TextBox::Align::Right, left + width - kNumberWidth, noticeTop,
-         kNumberWidth, kNoticeLine, kNumberPoints, false,
+        {TextBox::Role::PageNumber, TextBox::Align::Right, left + width - kNumberWidth, numberTop,
+         kNumberWidth, kNumberLine, kNumberPoints,
          texts::FillText(texts::kPageOfPages, {std::to_string(page), std::to_string(pages)})});
     return boxes;
 }

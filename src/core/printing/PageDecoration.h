@@ -8,9 +8,10 @@
 namespace hv {
 
 // What is printed around the report on every page of a printed or PDF document: the
-// station's header and footer texts in their alignments, "Page n of N", and the line saying
-// that the values are generated. The report itself is laid out by the browser engine in the
-// body, the part of the page inside the margins and the bands for these texts.
+// station's header and footer texts in their alignments and "Page n of N". (The line saying
+// that the values are generated is part of the page itself, at its end.) The report itself is laid
+// out by the browser engine in the body, the part of the page inside the margins and the bands for
+// these texts.
 //
 // Every length is in points (1/72 inch); rectangles are measured from the top left corner of
 // the page.
@@ -25,7 +26,7 @@ struct PageMargins {
 };
 
 struct TextBox {
-    enum class Role { Head, Foot, PageNumber, Notice };
+    enum class Role { Head, Foot, PageNumber };
     enum class Align { Left, Center, Right };
 
     Role role = Role::Head;
@@ -35,7 +36,6 @@ struct TextBox {
     double width = 0;
     double height = 0;
     double pointSize = 0;
-    bool wrap = false; // breaks into lines within the box instead of being cut short
     std::string text;
 };
 
