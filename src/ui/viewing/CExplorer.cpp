@@ -3,6 +3,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "print/DocumentJob.h"
+#include "print/LocalPage.h"
 #include "ui/viewing/DocumentPrinting.h"
 #include "ui/viewing/PreviewSession.h"
 #include "ui/widgets/FileDialog.h"
@@ -57,6 +58,11 @@ QWebEngineDownloadRequest::SavePageFormat SaveFormatFor(const QString& fileName)
                : QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
 }
 
+// The page of a browser: one that shows only the program's own pages.
+hv::LocalPage* LocalPageOf(QWebEngineView* view) {
+    return static_cast<hv::LocalPage*>(view->page());
+}
+
 } // namespace
 
 CExplorer::CExplorer(QWidget* parent) : QWidget(parent) {
@@ -70,8 +76,12 @@ CExplorer::~CExplorer() = default;
 QWebEngineView* CExplorer::View() {
     if (m_pView == nullptr) {
         m_pView = new QWebEngineView(this);
+        m_pView->setPage(new hv::LocalPage(QWebEngineProfile::defaultProfile(), m_pView));
         layout()->addWidget(m_pView);
         connect(m_pView, &QWebEngineView::loadFinished, this, [this](bool ok) {
+            // A refused navigation (a link in the page) ends too; the page shown stays.
+            if (!m_bLoading)
+                return;
             m_bLoading = false;
             m_bLoaded = ok;
             emit loadFinished(ok);
@@ -85,13 +95,13 @@ QWebEngineView* CExplorer::View() {
 void CExplorer::Navigate(const QUrl& url) {
     m_address = url;
     m_bLoading = true;
-    View()->load(url);
+    LocalPageOf(View())->Open(url);
 }
 
 void CExplorer::Clear() {
     m_address = QUrl();
     if (m_pView != nullptr)
-        m_pView->setUrl(QUrl(QStringLiteral("about:blank")));
+        LocalPageOf(m_pView)->Open(QUrl());
 }
 
 bool CExplorer::ExecWB(int command, int /*option: the user is always prompted*/) {
