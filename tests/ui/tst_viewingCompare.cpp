@@ -30,7 +30,8 @@ QString Here(const char* file) {
     return QDir::current().absoluteFilePath(QString::fromLatin1(file));
 }
 
-const char* const kCountRows = "document.querySelectorAll('tr').length";
+// The rows of the comparison table (the page's end holds a table of its own).
+const char* const kCountRows = "document.querySelectorAll('table.table tr').length";
 
 } // namespace
 
