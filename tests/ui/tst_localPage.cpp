@@ -4,6 +4,7 @@
 #include "ViewingTestSupport.h"
 #include "print/LocalPage.h"
 
+#include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QtTest>
 #include <fstream>
@@ -41,8 +42,9 @@ private slots:
     void mayLoadOnlyThePageAndFilesOfItsFolder_data();
     void mayLoadOnlyThePageAndFilesOfItsFolder();
     void scriptsDoNotRunAndOnlyPicturesOfTheFolderShow();
-    void linksLeadNowhere_data();
-    void linksLeadNowhere();
+    void goesOnlyWhereTheProgramSendsIt_data();
+    void goesOnlyWhereTheProgramSendsIt();
+    void aLinkLeadsNowhere();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -114,35 +116,71 @@ void TestLocalPage::scriptsDoNotRunAndOnlyPicturesOfTheFolderShow() {
     QVERIFY(m_env->sink.messages.empty());
 }
 
-void TestLocalPage::linksLeadNowhere_data() {
-    QTest::addColumn<QString>("link");
+// The page's answer to a navigation, as the engine asks it.
+class AskedPage : public hv::LocalPage {
+public:
+    using LocalPage::LocalPage;
+    bool Accepts(const QUrl& url, NavigationType type, bool isMainFrame) {
+        return acceptNavigationRequest(url, type, isMainFrame);
+    }
+};
+
+void TestLocalPage::goesOnlyWhereTheProgramSendsIt_data() {
     QTest::addColumn<QString>("target"); // a file, or an address with its scheme
-    QTest::newRow("to the web") << "web"
-                                << "https://example.org/";
-    QTest::newRow("to another page of the folder") << "folder"
-                                                   << "Reports/Other.htm";
-    QTest::newRow("to a file outside") << "file"
-                                       << "Outside.htm";
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("mainFrame");
+    QTest::addColumn<bool>("accepted");
+    using Page = QWebEnginePage;
+    QTest::newRow("the page, sent by the program")
+        << "Reports/Probe.htm" << int(Page::NavigationTypeTyped) << true << true;
+    QTest::newRow("the page, reloaded")
+        << "Reports/Probe.htm" << int(Page::NavigationTypeReload) << true << true;
+    QTest::newRow("the empty page")
+        << "about:blank" << int(Page::NavigationTypeTyped) << true << true;
+    QTest::newRow("the page from a link in it")
+        << "Reports/Probe.htm" << int(Page::NavigationTypeLinkClicked) << true << false;
+    QTest::newRow("another page of the folder")
+        << "Reports/Other.htm" << int(Page::NavigationTypeLinkClicked) << true << false;
+    QTest::newRow("a file outside")
+        << "Outside.htm" << int(Page::NavigationTypeLinkClicked) << true << false;
+    QTest::newRow("the web") << "https://example.org/" << int(Page::NavigationTypeLinkClicked)
+                             << true << false;
+    QTest::newRow("a form") << "Reports/Other.htm" << int(Page::NavigationTypeFormSubmitted) << true
+                            << false;
+    QTest::newRow("a redirect") << "https://example.org/" << int(Page::NavigationTypeRedirect)
+                                << true << false;
+    QTest::newRow("a frame inside the page")
+        << "Reports/Probe.htm" << int(Page::NavigationTypeTyped) << false << false;
 }
 
-// The page shown stays, and the browser still counts it as loaded.
-void TestLocalPage::linksLeadNowhere() {
-    QFETCH(QString, link);
+void TestLocalPage::goesOnlyWhereTheProgramSendsIt() {
     QFETCH(QString, target);
+    QFETCH(int, type);
+    QFETCH(bool, mainFrame);
+    QFETCH(bool, accepted);
+    QWebEngineProfile profile;
+    AskedPage page(&profile);
+    QSignalSpy refusals(&page, &hv::LocalPage::refused);
+    page.Open(FileUrl("Reports/Probe.htm"));
+    const QUrl url =
+        target.contains(QLatin1Char(':')) ? QUrl(target) : FileUrl(target.toStdString());
+    QCOMPARE(page.Accepts(url, QWebEnginePage::NavigationType(type), mainFrame), accepted);
+    QCOMPARE(refusals.size(), accepted ? 0 : 1);
+}
+
+// A link clicked in a page ends as a load that failed; the page shown stays, and the browser
+// still counts it as loaded.
+void TestLocalPage::aLinkLeadsNowhere() {
     CExplorer browser;
     QSignalSpy loads(&browser, &CExplorer::loadFinished);
     const QUrl probe = FileUrl("Reports/Probe.htm");
     browser.Navigate(probe);
     QVERIFY(WaitForLoad(loads));
-    auto* page = qobject_cast<hv::LocalPage*>(browser.View()->page());
-    QVERIFY(page != nullptr);
-    QSignalSpy refusals(page, &hv::LocalPage::refused);
-    RunScript(&browser, QStringLiteral("document.getElementById('%1').click()").arg(link));
-    QVERIFY(refusals.wait(kEngineTimeout));
-    const QUrl expected =
-        target.contains(QLatin1Char(':')) ? QUrl(target) : FileUrl(target.toStdString());
-    QCOMPARE(refusals.takeFirst().at(0).toUrl(), expected);
-    QCOMPARE(page->url(), probe);
+    QSignalSpy pageLoads(browser.View()->page(), &QWebEnginePage::loadFinished);
+    RunScript(&browser, QStringLiteral("document.getElementById('web').click()"));
+    QVERIFY(pageLoads.wait(kEngineTimeout));
+    QCOMPARE(pageLoads.takeFirst().at(0).toBool(), false);
+    QCOMPARE(browser.View()->page()->url(), probe);
     QCOMPARE(RunScript(&browser, QStringLiteral("document.title")).toString(),
              QStringLiteral("Probe"));
     QVERIFY(browser.IsLoaded());
