@@ -34,6 +34,9 @@ class CAnalysisRun;
 // Opens the database at url for a command, keeping its failures; false (the reason on
 // stderr) when it cannot be reached.
 bool OpenServerRegister(hv::CAdoDb& db, const std::string& url);
+// Checks a server URI as typed; false, with the reason on stderr, when libpq cannot read it.
+// The URI is shown without anything that could be a password.
+bool CheckServerUrl(const std::string& url);
 // Runs the analysis of a test as "Get Report" does. False when it could not start, or a
 // value or a page could not be stored (the reason is on stderr).
 bool AnalyseTest(hv::CAnalysisRun& run, std::int32_t measId);

@@ -63,6 +63,19 @@ bool OpenServerRegister(hv::CAdoDb& db, const std::string& url) {
     return false;
 }
 
+bool CheckServerUrl(const std::string& url) {
+    const auto problem = hv::ServerUrlProblem(url);
+    if (!problem)
+        return true;
+    const std::string shown = hv::UrlWithoutPassword(url);
+    std::cerr << "halvoret-admin: " << shown << " is not a database URL";
+    // The reason may quote a piece of what was hidden.
+    if (shown == url)
+        std::cerr << " (" << *problem << ")";
+    std::cerr << '\n';
+    return false;
+}
+
 int RunConnect(const AdminArgs& args) {
     if (args.size() != 1) {
         PrintUsage();
@@ -77,16 +90,16 @@ int RunConnect(const AdminArgs& args) {
         return 0;
     }
     const std::string& url = args[0];
-    if (const auto problem = hv::ServerUrlProblem(url)) {
-        std::cerr << "halvoret-admin: " << url << " is not a database URL (" << *problem
-                  << "). Write it as postgresql://ROLE@HOST/DATABASE, for example "
-                     "postgresql://station@server/halvoret?sslmode=verify-full\n";
-        return 2;
-    }
-    if (hv::UrlHoldsPassword(url)) {
+    // A password is refused before anything of the URI is shown.
+    if (hv::UrlHoldsPassword(url) || hv::UrlWithoutPassword(url) != url) {
         std::cerr << "halvoret-admin: the URL holds a password, and passwords are never "
                      "stored. Leave it out: the program asks for it, or libpq finds it in "
                      "~/.pgpass.\n";
+        return 2;
+    }
+    if (!CheckServerUrl(url)) {
+        std::cerr << "halvoret-admin: write it as postgresql://ROLE@HOST/DATABASE, for example "
+                     "postgresql://station@server/halvoret?sslmode=verify-full\n";
         return 2;
     }
     if (!CheckRegister(url) || !WriteUrl(url))

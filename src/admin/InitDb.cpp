@@ -65,13 +65,8 @@ int RunInitDb(const AdminArgs& args) {
         PrintUsage();
         return 2;
     }
-    if (server) {
-        if (const auto problem = hv::ServerUrlProblem(target)) {
-            std::cerr << "halvoret-admin: " << target << " is not a database URL (" << *problem
-                      << ")\n";
-            return 2;
-        }
-    }
+    if (server && !CheckServerUrl(target))
+        return 2;
     // A register made earlier may still get a station role.
     if (server && !role.empty() && HoldsTables(target))
         return GrantRights(target, role);

@@ -61,10 +61,8 @@ int RunMigrate(const AdminArgs& args) {
     }
     const std::string& file = args[0];
     const std::string& url = args[1];
-    if (const auto problem = hv::ServerUrlProblem(url)) {
-        std::cerr << "halvoret-admin: " << url << " is not a database URL (" << *problem << ")\n";
+    if (!CheckServerUrl(url))
         return 2;
-    }
     hv::CAdoDb source, target;
     if (!OpenSource(source, file) || !OpenEmptyTarget(target, url))
         return 1;

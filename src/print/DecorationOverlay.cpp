@@ -74,8 +74,8 @@ bool DrawDecorations(const QString& file, const std::vector<PdfAssembly::PageSiz
             writer.setPageSize(ExactSize(size));
             writer.newPage();
         }
-        for (const TextBox& box :
-             PageDecoration({size.width, size.height, printer}, texts, i + 1, count, subject))
+        for (const TextBox& box : PageDecoration({size.width, size.height, printer}, texts, i + 1,
+                                                 count, subject, !size.endsPart))
             DrawBox(painter, box);
     }
     if (!painter.end() || QFileInfo(file).size() == 0) {

@@ -2,6 +2,7 @@
 
 #include "data/OperatorTexts.h"
 #include "print/DecorationOverlay.h"
+#include "print/LocalPage.h"
 #include "printing/PageDecoration.h"
 #include "printing/PdfAssembly.h"
 #include "printing/PrintSettings.h"
@@ -28,9 +29,9 @@ void SetBusy(QWebEnginePage* page, bool busy) {
 // The engine must not lose a page while it still loads or prints it, and a profile must
 // outlive its pages. Pages at work when their job ends are let go once the engine is done
 // with them, and the profile after the last of them.
-void ReleaseWhenIdle(const std::vector<QWebEnginePage*>& pages, QWebEngineProfile* profile) {
+void ReleaseWhenIdle(const std::vector<LocalPage*>& pages, QWebEngineProfile* profile) {
     auto working = std::make_shared<int>(0);
-    for (QWebEnginePage* page : pages) {
+    for (LocalPage* page : pages) {
         if (!page->property(kBusyProperty).toBool()) {
             delete page;
             continue;
@@ -70,7 +71,7 @@ DocumentJob::DocumentJob(DocumentPlan plan, PrintOptions options, QString target
       m_target(std::move(target)), m_body(BodyLayout(m_options.paper, !m_plan.subject.empty())) {}
 
 DocumentJob::~DocumentJob() {
-    for (QWebEnginePage* page : m_pages)
+    for (LocalPage* page : m_pages)
         disconnect(page, nullptr, this, nullptr);
     if (m_profile != nullptr)
         ReleaseWhenIdle(m_pages, m_profile);
@@ -91,7 +92,7 @@ bool DocumentJob::Start() {
     m_profile = new QWebEngineProfile();
     const int parallel = std::min<int>(kParallelPages, static_cast<int>(m_plan.parts.size()));
     for (int i = 0; i < parallel && m_running; ++i) {
-        auto* page = new QWebEnginePage(m_profile);
+        auto* page = new LocalPage(m_profile);
         page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds,
                                        m_options.backgrounds);
         connect(page, &QWebEnginePage::loadFinished, this,
@@ -125,7 +126,7 @@ QString DocumentJob::PageName(int index) const {
     return QString::fromStdString(m_plan.parts[static_cast<std::size_t>(index)].page.string());
 }
 
-void DocumentJob::StartNext(QWebEnginePage* page) {
+void DocumentJob::StartNext(LocalPage* page) {
     if (!m_running || m_next >= static_cast<int>(m_plan.parts.size()))
         return;
     const int index = m_next++;
@@ -133,7 +134,7 @@ void DocumentJob::StartNext(QWebEnginePage* page) {
     SetBusy(page, true);
     const std::filesystem::path& file = m_plan.parts[static_cast<std::size_t>(index)].page;
     if (file.empty()) {
-        page->setUrl(QUrl(QStringLiteral("about:blank")));
+        page->Open(QUrl());
         return;
     }
     if (!std::filesystem::exists(file)) {
@@ -141,10 +142,10 @@ void DocumentJob::StartNext(QWebEnginePage* page) {
         Fail(Text(texts::kPageFileMissing, {file.string()}));
         return;
     }
-    page->load(QUrl::fromLocalFile(PageName(index)));
+    page->Open(QUrl::fromLocalFile(PageName(index)));
 }
 
-void DocumentJob::OnLoaded(QWebEnginePage* page, bool ok) {
+void DocumentJob::OnLoaded(LocalPage* page, bool ok) {
     SetBusy(page, false);
     if (!m_running)
         return;
@@ -157,7 +158,7 @@ void DocumentJob::OnLoaded(QWebEnginePage* page, bool ok) {
     page->printToPdf(PartFile(index), m_body);
 }
 
-void DocumentJob::OnRendered(QWebEnginePage* page, bool ok) {
+void DocumentJob::OnRendered(LocalPage* page, bool ok) {
     SetBusy(page, false);
     if (!m_running)
         return;

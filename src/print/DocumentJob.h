@@ -11,10 +11,11 @@
 #include <memory>
 #include <vector>
 
-class QWebEnginePage;
 class QWebEngineProfile;
 
 namespace hv {
+
+class LocalPage;
 
 // How a document is printed: the printer's page (size, orientation, margins), the header
 // and footer texts, and whether page backgrounds are printed.
@@ -71,9 +72,9 @@ signals:
     void finished(bool ok);
 
 private:
-    void StartNext(QWebEnginePage* page);
-    void OnLoaded(QWebEnginePage* page, bool ok);
-    void OnRendered(QWebEnginePage* page, bool ok);
+    void StartNext(LocalPage* page);
+    void OnLoaded(LocalPage* page, bool ok);
+    void OnRendered(LocalPage* page, bool ok);
     void Assemble();
     void Fail(const QString& reason);
     void Finish(bool ok);
@@ -88,7 +89,7 @@ private:
     // The rendered parts: a work folder beside the target, for its owner only.
     WorkFolder m_work;
     QWebEngineProfile* m_profile = nullptr;
-    std::vector<QWebEnginePage*> m_pages;
+    std::vector<LocalPage*> m_pages;
     int m_next = 0;
     int m_done = 0;
     int m_pageCount = 0;

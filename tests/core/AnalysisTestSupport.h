@@ -3,6 +3,7 @@
 // Helpers of the analysis tests: persons and tests in a test installation, a fixed clock
 // at a chosen local time, and pages read back from the Reports folder.
 
+#include "LocalInstant.h"
 #include "common/Clock.h"
 #include "common/OleDate.h"
 #include "data/AdoDb.h"
@@ -20,19 +21,6 @@
 #include <vector>
 
 namespace hv::test {
-
-// The instant at which the local clock (UTC in the tests) shows dt.
-inline Clock::TimePoint InstantAt(const DateTime& dt) {
-    std::tm tm{};
-    tm.tm_year = dt.year - 1900;
-    tm.tm_mon = dt.month - 1;
-    tm.tm_mday = dt.day;
-    tm.tm_hour = dt.hour;
-    tm.tm_min = dt.minute;
-    tm.tm_sec = dt.second;
-    tm.tm_isdst = -1;
-    return std::chrono::system_clock::from_time_t(std::mktime(&tm));
-}
 
 struct PersonData {
     std::string name = "Alex Example";

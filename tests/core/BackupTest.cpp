@@ -1,9 +1,13 @@
 #include "BackupTestSupport.h"
+#include "LocalInstant.h"
 #include "RecordingSink.h"
 #include "TestDatabase.h"
 #include "backup/BackupArchive.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
+#include "common/Clock.h"
+#include "common/OleDate.h"
+#include "common/ZipWriter.h"
 #include "data/DeliveredDatabase.h"
 #include "data/OperatorTexts.h"
 
@@ -89,8 +93,27 @@ protected:
     const fs::path live = install.databasePath();
 };
 
+// The date an entry carries, as "YYYY-MM-DD hh:mm:ss".
+std::string EntryDate(const unz_file_info64& info) {
+    const tm_unz& d = info.tmu_date;
+    char text[32];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u:%02u", d.tm_year, d.tm_mon + 1,
+                  d.tm_mday, d.tm_hour, d.tm_min, d.tm_sec);
+    return text;
+}
+
+std::string DateText(const DateTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
+                  t.hour, t.minute, t.second);
+    return text;
+}
+
 TEST_F(BackupTest, ArchiveHoldsOneEntryThatRestoresToTheSameRows) {
     AddPersonWithTests("Ada", 30);
+    const FixedClock clock(std::chrono::system_clock::from_time_t(1700000000));
+    const ScopedClock scopedClock(clock);
+    const std::string backupTime = DateText(ToLocalDateTime(clock.Now()));
     const fs::path archive = scratch.path() / "Backup.zip";
     RecordedProgress progress;
 
@@ -111,6 +134,7 @@ TEST_F(BackupTest, ArchiveHoldsOneEntryThatRestoresToTheSameRows) {
     EXPECT_EQ(entry.info.size_file_extra, 0u);
     EXPECT_EQ(entry.info.size_file_comment, 0u);
     EXPECT_EQ(listed.commentLength, 0u);
+    EXPECT_EQ(EntryDate(entry.info), backupTime);
 
     const fs::path unpacked = UnpackEntry(archive);
     std::string error;
@@ -121,6 +145,7 @@ TEST_F(BackupTest, ArchiveHoldsOneEntryThatRestoresToTheSameRows) {
     // A reader that is not the library that wrote the archive agrees.
     const std::string listing = PythonZipListing(archive);
     EXPECT_NE(listing.find("DataBase.mdb"), std::string::npos) << listing;
+    EXPECT_NE(listing.find(backupTime), std::string::npos) << listing;
     EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 2) << listing; // header + 1
 
     // The work files are gone; the progress rose steadily to the end.
@@ -357,6 +382,38 @@ TEST(BackupArchiveWriter, EntryHoldsTheContentByteForByteAtChunkBoundaries) {
         EXPECT_TRUE(listed.entries.front().checksumOk);
         EXPECT_EQ(listed.entries.front().content, content);
         EXPECT_EQ(listed.entries.front().info.uncompressed_size, size);
+    }
+}
+
+// An entry's date is the time the archive was made; the format holds years 1980 to 2107 in
+// steps of two seconds, and a clock outside them gives the nearest date it can hold.
+TEST(BackupArchiveWriter, EntriesCarryTheTimeTheArchiveWasMade) {
+    struct Case {
+        DateTime now;
+        const char* dated;
+    };
+    const Case cases[] = {
+        {{2024, 2, 29, 23, 59, 58}, "2024-02-29 23:59:58"},
+        {{2024, 3, 1, 7, 5, 31}, "2024-03-01 07:05:30"},
+        {{1975, 6, 1, 12, 0, 0}, "1980-01-01 00:00:00"},
+        {{2150, 6, 1, 12, 0, 0}, "2107-12-31 23:59:58"},
+    };
+    TempDir dir;
+    WriteBytes(dir.path() / "content", "rows");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dated);
+        const FixedClock clock(InstantAt(c.now));
+        const ScopedClock scopedClock(clock);
+        ZipWriter zip;
+        std::string error;
+        ASSERT_TRUE(zip.Create(dir.path() / "a.zip", error)) << error;
+        ASSERT_EQ(zip.AddFile("DataBase.mdb", dir.path() / "content", error),
+                  ZipWriter::AddResult::Added)
+            << error;
+        ASSERT_TRUE(zip.Close(error)) << error;
+        const ListedArchive listed = ReadZip(dir.path() / "a.zip");
+        ASSERT_EQ(listed.entries.size(), 1u);
+        EXPECT_EQ(EntryDate(listed.entries.front().info), c.dated);
     }
 }
 

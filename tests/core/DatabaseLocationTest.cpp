@@ -68,5 +68,23 @@ TEST(DatabaseLocationTest, UrlsAreCheckedBeforeTheyAreUsed) {
     EXPECT_FALSE(UrlHoldsPassword("postgresql://station@server/halvoret"));
 }
 
+TEST(DatabaseLocationTest, UrlsAreShownWithoutTheirPasswords) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"postgresql://station@server:5432/halvoret", "postgresql://station@server:5432/halvoret"},
+        {"postgresql://server/halvoret?user=a@b", "postgresql://server/halvoret?user=a@b"},
+        {"postgresql://station:secret@server/halvoret", "postgresql://station:***@server/halvoret"},
+        {"postgresql://station:se/c?r@et@server:notaport/halvoret",
+         "postgresql://station:***@server:notaport/halvoret"},
+        {"postgresql://station@server/halvoret?password=secret&sslmode=require",
+         "postgresql://station@server/halvoret?password=***&sslmode=require"},
+        {"postgresql://server/halvoret?sslmode=require&password=secret",
+         "postgresql://server/halvoret?sslmode=require&password=***"},
+        {"station:secret@server/halvoret", "station:***@server/halvoret"},
+        {"postgresql://server/old_password=1", "postgresql://server/old_password=1"},
+    };
+    for (const auto& [url, shown] : cases)
+        EXPECT_EQ(UrlWithoutPassword(url), shown) << url;
+}
+
 } // namespace
 } // namespace hv::test

@@ -1,7 +1,9 @@
 #include "analysis/ReportTexts.h"
 
+#include "analysis/CReportWriter.h"
 #include "analysis/Catalogue.h"
 #include "analysis/PageFragments.h"
+#include "data/OperatorTexts.h"
 
 #include <array>
 #include <charconv>
@@ -546,6 +548,54 @@ TEST(PageFragmentsTest, PersonValuesAreInsertedAsText) {
               std::string::npos);
     EXPECT_NE(head.find("Figure: Standard body weight(1&lt;2cm,64kg)</td>"), std::string::npos);
     EXPECT_EQ(head.find("<script>"), std::string::npos);
+}
+
+// Stored text may hold a NUL byte or characters that turn the direction of the text around
+// them; on a page the NUL is gone and such text is isolated from the rest of its line.
+TEST(PageFragmentsTest, HostileTextIsDefused) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {std::string_view("Ann\0Lee", 7), "AnnLee"},
+        {"Ann Lee", "Ann Lee"},
+        {"\xE2\x80\xAE"
+         "eeL nnA",
+         "<bdi>\xE2\x80\xAE"
+         "eeL nnA</bdi>"},                                                 // right-to-left override
+        {"Ann \xE2\x81\xA7x", "<bdi>Ann \xE2\x81\xA7x</bdi>"},             // first strong isolate
+        {"\xD7\x90\xD7\x91 & Co", "<bdi>\xD7\x90\xD7\x91 &amp; Co</bdi>"}, // Hebrew letters
+        {"\xD8\xB3\xD9\x84\xD9\x85", "<bdi>\xD8\xB3\xD9\x84\xD9\x85</bdi>"}, // Arabic
+        {"Zo\xC3\xAB M\xC3\xBCller", "Zo\xC3\xAB M\xC3\xBCller"},            // left to right
+        {"\xE2\x80\xAE<b>", "<bdi>\xE2\x80\xAE&lt;b&gt;</bdi>"},
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(page::HtmlEscape(text), shown) << text;
+
+    page::PageHeadFields fields;
+    fields.name = "\xE2\x80\xAE"
+                  "eeL nnA";
+    fields.figure = std::string_view("Standard\0 body weight", 22);
+    const std::string head = page::FormatPageHead(fields);
+    EXPECT_NE(head.find("Name: <bdi>\xE2\x80\xAE"
+                        "eeL nnA</bdi></td>"),
+              std::string::npos);
+    EXPECT_NE(head.find("Figure: Standard body weight</td>"), std::string::npos);
+    EXPECT_EQ(head.find('\0'), std::string::npos);
+}
+
+// Every page says, after its foot, what its values are, in the words of the printed pages,
+// with the style it is printed with.
+TEST(PageFragmentsTest, TheFootIsFollowedByTheNotice) {
+    const std::string foot = CReportWriter::HtmlPageFoot();
+    const std::string_view end = "</body>\n</html>";
+    ASSERT_TRUE(foot.ends_with(end));
+    EXPECT_EQ(foot, std::string(page::kPageFoot.substr(0, page::kPageFoot.size() - end.size())) +
+                        page::PageNotice() + std::string(end));
+    const std::string notice = page::PageNotice();
+    EXPECT_NE(notice.find(page::kPrintStyle), std::string::npos);
+    EXPECT_NE(notice.find(page::GeneratedValuesLine()), std::string::npos);
+    EXPECT_NE(page::GeneratedValuesLine().find(texts::kGeneratedValuesNotice), std::string::npos);
+    // One line: a table of its own, which also closes a table left open before it.
+    EXPECT_TRUE(page::GeneratedValuesLine().starts_with("<TABLE "));
+    EXPECT_EQ(page::GeneratedValuesLine().find('\n'), std::string::npos);
 }
 
 TEST(PageFragmentsTest, FixedThreeDecimalsMatchTheCFormat) {

@@ -70,6 +70,9 @@ TEST_P(ServerAdminTest, ConnectChecksTheRegisterBeforeItWritesHalvoretIni) {
         {"server.example.org/halvoret", 2, "is not a database URL"},
         {"postgresql://station@server:notaport/halvoret", 2, "is not a database URL"},
         {"postgresql://station:secret@server/halvoret", 2, "passwords are never stored"},
+        {"postgresql://station:secret@server:notaport/halvoret", 2, "passwords are never stored"},
+        {"postgresql://station:se/cret@server/halvoret", 2, "passwords are never stored"},
+        {"postgresql://server/halvoret?password=secret&port=x", 2, "passwords are never stored"},
         {"postgresql:///halvoret?host=" + (install.path() / "nothing").string(), 1,
          "cannot connect to"},
         {empty.url(), 1, "does not hold the register: the table GroupList is missing"},
@@ -78,7 +81,20 @@ TEST_P(ServerAdminTest, ConnectChecksTheRegisterBeforeItWritesHalvoretIni) {
         SCOPED_TRACE(r.url);
         EXPECT_EQ(RunAdmin("connect " + ShellWord(r.url)), r.status);
         EXPECT_NE(Err().find(r.says), std::string::npos) << Err();
+        EXPECT_EQ(Err().find("secret"), std::string::npos) << Err();
         EXPECT_FALSE(fs::exists(kStationSettingsFile));
+    }
+    // Commands that take a password in the URI show it hidden when they refuse the URI.
+    for (const char* command : {"migrate DataBase/DataBase.mdb ", "init-db "}) {
+        SCOPED_TRACE(command);
+        EXPECT_EQ(RunAdmin(std::string(command) +
+                           ShellWord("postgresql://station:secret@server:notaport/halvoret")),
+                  2);
+        EXPECT_NE(Err().find("postgresql://station:***@server:notaport/halvoret is not a "
+                             "database URL"),
+                  std::string::npos)
+            << Err();
+        EXPECT_EQ(Err().find("secret"), std::string::npos) << Err();
     }
 
     ASSERT_EQ(RunAdmin("connect " + ShellWord(install.databaseUrl())), 0) << Err();

@@ -19,7 +19,8 @@ const std::string kPageStart =
     "<title></title>" +
     std::string(page::kStyleSheet) +
     "</head><body style=\"background-image:url(Reports/Pagebg.jpg);background-position:center\">";
-const std::string kEnd = "</body></html>";
+// After the table: the notice every page carries (what its values are), then the end tags.
+const std::string kEnd = page::PageNotice() + "</body></html>";
 
 // The page's start up to its table's head: whose test it is, then the head.
 std::string Head(const std::string& subject) {

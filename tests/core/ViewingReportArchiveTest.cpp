@@ -1,4 +1,6 @@
+#include "LocalInstant.h"
 #include "TempDir.h"
+#include "common/Clock.h"
 #include "viewing/ReportArchive.h"
 
 #include <algorithm>
@@ -93,6 +95,8 @@ protected:
 };
 
 TEST_F(ViewingReportArchiveTest, StoresEveryFileOfTheFolderUnderItsNameAlone) {
+    const FixedClock clock(InstantAt({2024, 3, 5, 14, 7, 30}));
+    const ScopedClock scopedClock(clock);
     const ReportArchiveResult result = SaveReportArchive(archive, reports);
     ASSERT_TRUE(result.written) << result.error;
     EXPECT_THAT(result.unreadable, IsEmpty());
@@ -109,7 +113,13 @@ TEST_F(ViewingReportArchiveTest, StoresEveryFileOfTheFolderUnderItsNameAlone) {
         EXPECT_EQ(entry.info.compression_method, 8u); // deflate
         EXPECT_EQ(entry.info.flag & 6u, 2u);          // at the strongest level
         EXPECT_EQ(entry.info.external_fa, 0u);
-        EXPECT_EQ(entry.info.dosDate & 0xFFFFu, 0u); // no time of day
+        // Dated when the archive was made.
+        EXPECT_EQ(entry.info.tmu_date.tm_year, 2024u);
+        EXPECT_EQ(entry.info.tmu_date.tm_mon, 2u);
+        EXPECT_EQ(entry.info.tmu_date.tm_mday, 5u);
+        EXPECT_EQ(entry.info.tmu_date.tm_hour, 14u);
+        EXPECT_EQ(entry.info.tmu_date.tm_min, 7u);
+        EXPECT_EQ(entry.info.tmu_date.tm_sec, 30u);
     }
     EXPECT_THAT(result.stored,
                 ElementsAre("00-Compositive Report.htm", "01-Heart.htm", "Pagebg.jpg"));

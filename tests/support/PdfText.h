@@ -6,8 +6,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace hv::test {
 
@@ -68,6 +72,55 @@ inline int PdfImageCount(const std::filesystem::path& file) {
     for (char c : list)
         lines += c == '\n';
     return lines > 2 ? lines - 2 : 0; // two heading lines
+}
+
+// A zlib stream inflated; empty when it is not one.
+inline std::string Inflated(std::string_view data) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return {};
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = static_cast<uInt>(data.size());
+    std::string out;
+    std::array<char, 16384> chunk{};
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        z.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&z, Z_NO_FLUSH);
+        out.append(chunk.data(), chunk.size() - z.avail_out);
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END ? out : std::string();
+}
+
+// How many glyphs the fonts of a PDF file map to a ligature (U+FB00 to U+FB06 in their
+// ToUnicode maps): letters joined into one character, which a reader's search does not
+// match letter by letter.
+inline int PdfLigatureGlyphs(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string pdf{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::regex ligature("<[Ff][Bb]0[0-6]>");
+    int count = 0;
+    for (std::size_t at = pdf.find("stream"); at != std::string::npos;
+         at = pdf.find("stream", at + 1)) {
+        std::size_t begin = at + 6;
+        if (pdf.compare(begin, 2, "\r\n") == 0)
+            begin += 2;
+        else if (pdf.compare(begin, 1, "\n") == 0)
+            begin += 1;
+        else
+            continue; // "endstream", or the word elsewhere
+        const std::size_t end = pdf.find("endstream", begin);
+        if (end == std::string::npos)
+            break;
+        const std::string map = Inflated(std::string_view(pdf).substr(begin, end - begin));
+        if (map.find("beginbf") != std::string::npos)
+            count += static_cast<int>(std::distance(
+                std::sregex_iterator(map.begin(), map.end(), ligature), std::sregex_iterator()));
+        at = end;
+    }
+    return count;
 }
 
 } // namespace hv::test

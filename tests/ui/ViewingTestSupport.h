@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <filesystem>
 #include <map>
@@ -135,14 +136,16 @@ inline QString PageText(CExplorer* browser) {
     return text;
 }
 
-// The result of a script run in the page shown.
+// The result of a script run on the page shown. The pages' own scripts are off; the test's
+// run in a world of their own, which sees the same document.
 inline QVariant RunScript(CExplorer* browser, const QString& script) {
     QVariant result;
     bool done = false;
-    browser->View()->page()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
+    browser->View()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                           [&](const QVariant& v) {
+                                               result = v;
+                                               done = true;
+                                           });
     if (!QTest::qWaitFor([&] { return done; }, kEngineTimeout))
         return QStringLiteral("<no result: the page did not answer>");
     return result;

@@ -11,6 +11,7 @@
 #include "ui/viewing/ViewingIds.h"
 #include "ui/widgets/FileDialog.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -223,13 +224,17 @@ void TestImportPersons::thePanesWriteTheirFiles() {
     const QString persons = QString::fromStdString((m_install->path() / "p.csv").string());
     FileDialog::setNextFileName(persons);
     Select("Acme");
+    QStringList statusNotes;
+    m_pane->setShowStatus([&](const QString& text) { statusNotes << text; });
     m_pane->Button(CChildList::ExportPersons)->click();
+    QCOMPARE(statusNotes, QStringList{"Saved to " + QDir::toNativeSeparators(persons)});
     QVERIFY(Slurp(persons).starts_with("\xEF\xBB\xBFName,Sex,Birthday,"));
     QVERIFY(Slurp(persons).find("Anna Berg,F,1980-02-03") != std::string::npos);
 
     const QString summary = QString::fromStdString((m_install->path() / "s.csv").string());
     FileDialog::setNextFileName(summary);
     m_pane->Button(CChildList::ExportSummary)->click();
+    QCOMPARE(statusNotes.last(), "Saved to " + QDir::toNativeSeparators(summary));
     QVERIFY(Slurp(summary).find("Anna Berg,1980-02-03,,,,,,no test") != std::string::npos);
 
     const int examer = AddPerson(m_group, "Tested");

@@ -2,6 +2,8 @@
 #include "TempDir.h"
 #include "ViewingTestSupport.h"
 #include "analysis/AnalysisRun.h"
+#include "analysis/CReportWriter.h"
+#include "analysis/PageFragments.h"
 #include "common/Clock.h"
 #include "print/DocumentJob.h"
 #include "print/PdfPages.h"
@@ -92,6 +94,7 @@ private slots:
     void backgroundsPrintOnlyWhenSwitchedOn();
     void cancelAndFailuresLeaveTheTargetAsItWas();
     void finishedPagesAreDrawnAtTheDeviceResolution();
+    void printedTablesKeepRowsWholeAndRepeatTheirHead();
 
 private:
     int AnalysedTest();
@@ -167,7 +170,7 @@ void TestPrintDocument::headerAndFooterPrintInTheirAlignment() {
     const fs::path pdf = m_out->path() / "page.pdf";
     hv::DocumentJob job(BlankPage(), hv::StationPrintOptions(paper),
                         QString::fromStdString(pdf.string()));
-    QVERIFY(Run(job));
+    QVERIFY2(Run(job), qPrintable(job.Error()));
     QCOMPARE(job.PageCount(), 1);
 
     const auto words = hv::test::PdfWords(pdf, 1);
@@ -198,13 +201,13 @@ void TestPrintDocument::headerAndFooterPrintInTheirAlignment() {
     check("HeadMark", headAt, 30, 30 + 18);
     check("FootMark", footAt, height - 36 - 40, height - 36);
 
+    // The line about the values belongs to the pages themselves: the paper adds only the
+    // page number to a page that says nothing.
     const QString text = PageText(pdf, 1);
     QVERIFY2(text.contains(QStringLiteral("Page 1 of 1")), qPrintable(text));
-    // On this narrower line the notice breaks in two beside the page number.
-    const QString notice = QString(text).remove(QStringLiteral("Page 1 of 1 ")).trimmed();
-    QVERIFY2(notice.contains(kNotice), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("generated")), qPrintable(text));
     if (headAt == '-')
-        QCOMPARE(notice, kNotice);
+        QCOMPARE(text.trimmed(), QStringLiteral("Page 1 of 1"));
 }
 
 void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
@@ -219,7 +222,7 @@ void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
     hv::DocumentJob job(*plan, hv::StationPrintOptions(A4Paper()),
                         QString::fromStdString(pdf.string()));
     QSignalSpy progress(&job, &hv::DocumentJob::progress);
-    QVERIFY(Run(job));
+    QVERIFY2(Run(job), qPrintable(job.Error()));
     QCOMPARE(progress.last(), QVariantList({job.Steps(), job.Steps()}));
     QCOMPARE(job.Steps(), static_cast<int>(plan->parts.size()) + 1);
 
@@ -230,7 +233,9 @@ void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
         const QString text = PageText(pdf, page);
         QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)),
                  qPrintable(text));
-        QVERIFY2(text.contains(kNotice), qPrintable(QString::number(page)));
+        // Said once on every page: where a report ends by the page itself, before that by
+        // the paper's decoration.
+        QVERIFY2(text.count(kNotice) == 1, qPrintable(QString::number(page)));
         QVERIFY(text.startsWith(QStringLiteral(" Screening station 3")) ||
                 text.startsWith(QStringLiteral("Screening station 3")));
         QVERIFY(text.contains(QStringLiteral("Hall B")));
@@ -249,7 +254,12 @@ void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
         const QString heading = i == 0 ? QStringLiteral("Comprehensive Report Card")
                                        : QStringLiteral("(%1) Analysis Report Card").arg(title);
         QVERIFY2(PageText(pdf, first).contains(heading), qPrintable(heading));
+        const int next = i + 1 < plan->parts.size()
+                             ? outline[static_cast<qsizetype>(i + 1)].section('@', 1).toInt()
+                             : pages + 1;
+        QVERIFY2(PageText(pdf, next - 1).contains(kNotice), qPrintable(title));
     }
+    KeepForLooking(QString::fromStdString(pdf.string()), QStringLiteral("whole-test-document.pdf"));
     QVERIFY(fs::file_size(pdf) < 10u * 1024 * 1024);
     QVERIFY(m_env->sink.messages.empty());
 }
@@ -337,7 +347,7 @@ void TestPrintDocument::finishedPagesAreDrawnAtTheDeviceResolution() {
     const hv::DocumentPlan two{"Two", {plan->parts[1], plan->parts[2]}};
     hv::DocumentJob job(two, hv::StationPrintOptions(A4Paper()),
                         QString::fromStdString(pdf.string()));
-    QVERIFY(Run(job));
+    QVERIFY2(Run(job), qPrintable(job.Error()));
 
     hv::PdfPages pages;
     QVERIFY(pages.Open(QString::fromStdString(pdf.string())));
@@ -367,6 +377,81 @@ void TestPrintDocument::finishedPagesAreDrawnAtTheDeviceResolution() {
     QPainter second(&stopped);
     QVERIFY(!pages.Paint(second, stopped, paper, 0, pages.PageCount() - 1,
                          [](int done, int) { return done < 1; }));
+}
+
+namespace {
+
+// A composite page of rows of different heights, more than a sheet holds: row k starts
+// with the word "RowKstart" and ends with "RowKend", and its advice is full of words with
+// "fi" and "ff" in them.
+std::string TallRowsPage(int rows) {
+    hv::CReportWriter writer;
+    writer.name = "Ann";
+    writer.figure = "Standard body weight(165cm,60kg)";
+    writer.testTime = "2021/06/01 09:30";
+    std::string text = writer.HtmlPageHead("Comprehensive Report Card", true);
+    text += hv::page::kAdviceTableHead;
+    for (int k = 0; k < rows; ++k) {
+        std::string advice;
+        for (int line = 0; line <= k % 5; ++line)
+            advice += " The office staff find the figures fine and efficient.";
+        const std::string row = "Row" + std::to_string(k);
+        text += "<TR class=td align=left bgcolor=ebf5fb><TD class=td align=middle>" + row +
+                "start</TD><TD class=td align=middle>1.000 - 2.000</TD><TD class=td "
+                "align=middle>1.5</TD><TD class=td align=left width=200>" +
+                advice + " " + row + "end</TD></TR>";
+    }
+    return text + hv::CReportWriter::HtmlPageFoot();
+}
+
+// The page (counted from 1) on which a word stands; 0 when it is on none.
+int PageOf(const std::vector<std::vector<hv::test::PdfWord>>& pages, const std::string& text) {
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        if (FindWord(pages[page], text) != nullptr)
+            return static_cast<int>(page) + 1;
+    return 0;
+}
+
+} // namespace
+
+// Printed, a table row stays on one sheet, the table's head row stands at the top of every
+// sheet the table runs over, and words are printed letter by letter, so that a search of
+// the document finds them.
+void TestPrintDocument::printedTablesKeepRowsWholeAndRepeatTheirHead() {
+    const int rows = 40;
+    std::string error;
+    QVERIFY2(hv::WritePage("00-Tall rows", TallRowsPage(rows), &error), error.c_str());
+    const hv::DocumentPlan plan{"Tall rows",
+                                {{"Tall rows", fs::absolute(hv::PagePath("00-Tall rows"))}}};
+    const fs::path pdf = m_out->path() / "rows.pdf";
+    hv::DocumentJob job(plan, hv::StationPrintOptions(A4Paper()),
+                        QString::fromStdString(pdf.string()));
+    QVERIFY2(Run(job), qPrintable(job.Error()));
+    QVERIFY(job.PageCount() >= 3);
+
+    KeepForLooking(QString::fromStdString(pdf.string()), QStringLiteral("tall-rows.pdf"));
+    std::vector<std::vector<hv::test::PdfWord>> pages;
+    for (int page = 1; page <= job.PageCount(); ++page)
+        pages.push_back(hv::test::PdfWords(pdf, page));
+    for (int k = 0; k < rows; ++k) {
+        const std::string row = "Row" + std::to_string(k);
+        const int first = PageOf(pages, row + "start");
+        QVERIFY2(first > 0, row.c_str());
+        QVERIFY2(PageOf(pages, row + "end") == first, row.c_str());
+    }
+    for (int page = 1; page <= job.PageCount(); ++page) {
+        const QString text = PageText(pdf, page);
+        if (text.contains(QStringLiteral("start ")))
+            QVERIFY2(FindWord(pages[static_cast<std::size_t>(page - 1)], "Expert") != nullptr,
+                     qPrintable(text));
+        QCOMPARE(text.count(kNotice), 1);
+    }
+
+    const std::string text = hv::test::PdfText(pdf);
+    for (const char* word : {"office", "find", "figures", "efficient"})
+        QVERIFY2(text.find(word) != std::string::npos, word);
+    QCOMPARE(hv::test::PdfLigatureGlyphs(pdf), 0);
+    QVERIFY(m_env->sink.messages.empty());
 }
 
 HALVORET_WEBENGINE_TEST_MAIN(TestPrintDocument)

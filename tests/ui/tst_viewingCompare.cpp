@@ -33,7 +33,8 @@ QString Here(const char* file) {
     return QDir::current().absoluteFilePath(QString::fromLatin1(file));
 }
 
-const char* const kCountRows = "document.querySelectorAll('tr').length";
+// The rows of the comparison table (the page's end holds a table of its own).
+const char* const kCountRows = "document.querySelectorAll('table.table tr').length";
 const QString kFirstSubject = QStringLiteral("Ann, test of 2021-02-03 09:05");
 const QString kSecondSubject = QStringLiteral("Ann, test of 2021-08-30 17:45");
 

@@ -67,7 +67,7 @@ std::string CReportWriter::HtmlPageHead(std::string_view title, bool keepTitle) 
 }
 
 std::string CReportWriter::HtmlPageFoot() {
-    return std::string(page::kPageFoot);
+    return page::PageFootWithNotice();
 }
 
 std::string ReportPageName(int slot, std::string_view reportName) {

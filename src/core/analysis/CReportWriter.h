@@ -29,7 +29,8 @@ public:
     // The page head with its style sheet and person block. The title is wrapped as
     // "(title) Analysis Report Card" unless keepTitle is set.
     std::string HtmlPageHead(std::string_view title, bool keepTitle) const;
-    // The page foot: the closing disclaimer, "</body>" and "</html>".
+    // The page foot: the closing disclaimer, the line saying that the values are generated (with
+    // the print style), "</body>" and "</html>".
     static std::string HtmlPageFoot();
 
     std::int32_t examerId = 0;

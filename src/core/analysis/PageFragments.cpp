@@ -1,5 +1,8 @@
 #include "analysis/PageFragments.h"
 
+#include "common/Utf16Text.h"
+#include "data/OperatorTexts.h"
+
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -40,6 +43,29 @@ const std::string_view kPageFoot =
     "and not as a diagnostic conclusion.</TD></TR></table>\n"
     "</body>\n"
     "</html>";
+
+// The head row of a result table is the first row of its body: shown as a head group, the
+// engine repeats it on every page the table runs over.
+const std::string_view kPrintStyle =
+    "<STYLE media=print>TR { break-inside: avoid; page-break-inside: avoid } TABLE.table > TBODY "
+    "{ display: contents } TABLE.table > TBODY > TR:first-child { display: table-header-group } "
+    "* { font-variant-ligatures: none; font-feature-settings: \"liga\" 0, \"clig\" 0 }</STYLE>";
+
+std::string GeneratedValuesLine() {
+    return "<TABLE cellSpacing=0 cellPadding=0 width=590 align=center border=0><TR "
+           "align=right><TD class=small>" +
+           HtmlEscape(texts::kGeneratedValuesNotice) + "</TD></TR></table>";
+}
+
+std::string PageNotice() {
+    return std::string(kPrintStyle) + '\n' + GeneratedValuesLine() + '\n';
+}
+
+std::string PageFootWithNotice() {
+    constexpr std::string_view kEnd = "</body>\n</html>";
+    const std::string_view tables = kPageFoot.substr(0, kPageFoot.size() - kEnd.size());
+    return std::string(tables) + PageNotice() + std::string(kEnd);
+}
 
 const std::string_view kSystemTableHead =
     "<TABLE class=table cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR class=td "
@@ -129,6 +155,47 @@ constexpr std::array<std::string_view, 7> kPersonBlock{
     "size=2></td></tr></table>",
 };
 
+// text with &, <, > and " replaced by their HTML entities and NUL characters dropped.
+std::string EscapeMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '\0':
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Letters written from right to left: Hebrew, Arabic, Syriac, Thaana, N'Ko, Samaritan and
+// Mandaic, their presentation forms, and the right-to-left scripts beyond the first plane.
+bool IsRightToLeft(char32_t c) {
+    return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) ||
+           (c >= 0xFE70 && c <= 0xFEFF) || (c >= 0x10800 && c <= 0x10FFF) ||
+           (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
+// The marks, embeddings, overrides and isolates that change the direction of text.
+bool IsDirectionControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 } // namespace
 
 std::string_view SectionBanner(int k) {
@@ -157,7 +224,7 @@ std::string FormatPageHead(const PageHeadFields& fields) {
     head += '\n';
     head += kHeadAfterStyle;
     head += kBodyOpen;
-    head += HtmlEscape(fields.background);
+    head += EscapeMarkup(fields.background);
     head += kBodyOpenEnd;
     const std::array<std::string, 6> values{HtmlEscape(fields.title),  HtmlEscape(fields.name),
                                             HtmlEscape(fields.sex),    std::to_string(fields.age),
@@ -172,27 +239,19 @@ std::string FormatPageHead(const PageHeadFields& fields) {
 }
 
 std::string HtmlEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
+    std::string out = EscapeMarkup(text);
+    if (HoldsBidirectionalText(out))
+        out = "<bdi>" + out + "</bdi>";
     return out;
+}
+
+bool HoldsBidirectionalText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t c = DecodeUtf8(text, at);
+        if (IsRightToLeft(c) || IsDirectionControl(c))
+            return true;
+    }
+    return false;
 }
 
 std::string FormatFixed3(double value) {

@@ -19,6 +19,22 @@ extern const std::string_view kPageBackground;
 // The page foot: its lines joined by line feeds, without a line feed after the last.
 extern const std::string_view kPageFoot;
 
+// The style a page is printed with: a table row is never split across pages, the head row of
+// a result table is repeated on every page the table runs over, and letters are never joined
+// into ligatures (so that a search of the printed text finds every word).
+extern const std::string_view kPrintStyle;
+
+// The line saying what the values of a page are, in the words of the printed pages.
+std::string GeneratedValuesLine();
+
+// What every report, composite and comparison page carries after its own content, just before
+// "</body>": the print style and the line saying that its values are generated. A table left
+// open before it is closed by it.
+std::string PageNotice();
+
+// The page foot with the notice: the foot's tables, PageNotice, then "</body>" and "</html>".
+std::string PageFootWithNotice();
+
 // The heads of the comparison table and of the composite page's advice table.
 extern const std::string_view kSystemTableHead;
 extern const std::string_view kAdviceTableHead;
@@ -51,8 +67,13 @@ struct PageHeadFields {
 // The page head: eight lines, each followed by a line feed, ending with the person block.
 std::string FormatPageHead(const PageHeadFields& fields);
 
-// text with &, <, > and " replaced by their HTML entities.
+// text as it may stand in a page: &, <, > and " replaced by their HTML entities, NUL
+// characters dropped, and text holding right-to-left letters or direction controls wrapped
+// in <bdi> so that it cannot turn the text around it.
 std::string HtmlEscape(std::string_view text);
+
+// Whether UTF-8 text holds a right-to-left letter or a direction control character.
+bool HoldsBidirectionalText(std::string_view text);
 
 // value printed like "%0.3f" in the C locale, whatever locale the process runs in.
 std::string FormatFixed3(double value);

@@ -6,9 +6,7 @@
 #include <cstring>
 
 namespace hv {
-namespace {
 
-// Decodes one UTF-8 sequence at text[i]; returns U+FFFD for a malformed one and advances i.
 char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i++);
@@ -35,8 +33,6 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
         return 0xFFFD;
     return cp;
 }
-
-} // namespace
 
 std::string Utf8ToUtf16Le(std::string_view text) {
     // Every UTF-8 sequence needs at most twice its length in UTF-16 (a surrogate pair for

@@ -9,6 +9,9 @@ namespace hv {
 // Pages are stored as UTF-16LE text after the byte-order mark FF FE, whatever charset their
 // meta tag names; the program holds them as UTF-8 until then.
 
+// Decodes the UTF-8 sequence at text[i] and moves i past it; U+FFFD for a malformed one.
+char32_t DecodeUtf8(std::string_view text, std::size_t& i);
+
 // UTF-8 text as UTF-16LE bytes; malformed input becomes U+FFFD.
 std::string Utf8ToUtf16Le(std::string_view text);
 

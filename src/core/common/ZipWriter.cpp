@@ -42,6 +42,17 @@ zipFile Zip(void* zip) {
     return static_cast<zipFile>(zip);
 }
 
+// An entry's date as the format keeps it: local time, two-second steps, years 1980 to 2107
+// (a time outside them is held at the nearest end).
+tm_zip EntryDate(const DateTime& t) {
+    if (t.year < 1980)
+        return {0, 0, 0, 1, 0, 1980};
+    if (t.year > 2107)
+        return {58, 59, 23, 31, 11, 2107};
+    return {static_cast<uInt>(t.second), static_cast<uInt>(t.minute),    static_cast<uInt>(t.hour),
+            static_cast<uInt>(t.day),    static_cast<uInt>(t.month - 1), static_cast<uInt>(t.year)};
+}
+
 } // namespace
 
 ZipWriter::~ZipWriter() {
@@ -50,6 +61,7 @@ ZipWriter::~ZipWriter() {
 }
 
 bool ZipWriter::Create(const fs::path& archive, std::string& error) {
+    m_created = LocalNow();
     errno = 0;
     m_zip = zipOpen64(archive.string().c_str(), APPEND_STATUS_CREATE);
     if (m_zip == nullptr)
@@ -73,7 +85,8 @@ ZipWriter::AddResult ZipWriter::AddFile(const std::string& name, const fs::path&
         error = in ? ec.message() : ErrnoText(errno);
         return AddResult::Unreadable;
     }
-    zip_fileinfo info{}; // no date, no attributes
+    zip_fileinfo info{}; // no attributes
+    info.tmz_date = EntryDate(m_created);
     const uLong flags = IsAscii(name) ? 0 : kUtf8NameFlag;
     const int zip64 = size >= kZip64Threshold ? 1 : 0;
     if (zipOpenNewFileInZip4_64(Zip(m_zip), name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/OleDate.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,8 +12,9 @@ namespace hv {
 
 // Writes a new zip archive entry by entry, each entry streamed from a file in fixed-size
 // blocks, so memory never grows with the files' sizes. Entries are deflated at the
-// strongest level with zeroed dates and attributes; a name outside ASCII is marked as
-// UTF-8, and a file of 4 GiB or more gets the 64-bit extension of the format.
+// strongest level, dated with the local time (by the program's clock) at which the archive
+// was created, without attributes; a name outside ASCII is marked as UTF-8, and a file of
+// 4 GiB or more gets the 64-bit extension of the format.
 class ZipWriter {
 public:
     ZipWriter() = default;
@@ -45,6 +48,7 @@ private:
     bool WriteEntryData(std::FILE* in, std::uintmax_t size, std::string& error);
 
     void* m_zip = nullptr;
+    DateTime m_created;
 };
 
 } // namespace hv

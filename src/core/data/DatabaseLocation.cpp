@@ -2,6 +2,7 @@
 
 #include "common/StationSettings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <libpq-fe.h>
 #include <map>
@@ -76,6 +77,30 @@ bool UrlHoldsPassword(std::string_view url) {
     std::string problem;
     const Conninfo options = ParseUrl(url, problem);
     return options && Parts(options).count("password") > 0;
+}
+
+std::string UrlWithoutPassword(std::string_view url) {
+    constexpr std::string_view kHidden = "***";
+    std::string out(url);
+    // Everything between the first ':' after the scheme and the last '@': a password may
+    // itself hold '/', '?' or '@', and hiding a little more is harmless.
+    const std::size_t scheme = out.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t at = out.rfind('@');
+    const std::size_t colon = out.find(':', start);
+    if (at != std::string::npos && at > start && colon < at)
+        out.replace(colon + 1, at - colon - 1, kHidden);
+    // The value of every "password=" parameter, up to the next parameter.
+    constexpr std::string_view kParameter = "password=";
+    for (std::size_t p = out.find(kParameter); p != std::string::npos;
+         p = out.find(kParameter, p + 1)) {
+        if (p == 0 || (out[p - 1] != '?' && out[p - 1] != '&'))
+            continue;
+        const std::size_t value = p + kParameter.size();
+        const std::size_t end = std::min(out.find('&', value), out.size());
+        out.replace(value, end - value, kHidden);
+    }
+    return out;
 }
 
 std::optional<std::string> ServerUrlProblem(std::string_view url) {

@@ -41,5 +41,8 @@ std::string DescribeDatabase(const DatabaseLocation& location);
 std::optional<std::string> ServerUrlProblem(std::string_view url);
 // Whether a server URI carries a password (which is never to be stored).
 bool UrlHoldsPassword(std::string_view url);
+// The URI as it may be shown: whatever could be a password ("ROLE:password@", a
+// "password=" parameter) replaced by "***", also in a URI that libpq cannot read.
+std::string UrlWithoutPassword(std::string_view url);
 
 } // namespace hv

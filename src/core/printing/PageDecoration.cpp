@@ -52,7 +52,7 @@ PageMargins BodyMargins(const PageMargins& printer, bool withSubject) {
 }
 
 std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& texts, int page,
-                                    int pages, std::string_view subject) {
+                                    int pages, std::string_view subject, bool withNotice) {
     const PageMargins m = DecorationMargins(paper.margins);
     const double left = m.left;
     const double width = std::max(0.0, paper.width - m.left - m.right);
@@ -71,9 +71,10 @@ std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& t
     if (!texts.foot.text.empty())
         boxes.push_back({TextBox::Role::Foot, AlignOf(texts.foot.alignment), left, footTop, width,
                          kTextLine, kTextPoints, false, texts.foot.text});
-    boxes.push_back({TextBox::Role::Notice, TextBox::Align::Left, left, noticeTop, noticeWidth,
-                     kNoticeBlock, kNoticePoints, true,
-                     std::string(texts::kGeneratedValuesNotice)});
+    if (withNotice)
+        boxes.push_back({TextBox::Role::Notice, TextBox::Align::Left, left, noticeTop, noticeWidth,
+                         kNoticeBlock, kNoticePoints, true,
+                         std::string(texts::kGeneratedValuesNotice)});
     boxes.push_back(
         {TextBox::Role::PageNumber, TextBox::Align::Right, left + width - kNumberWidth, noticeTop,
          kNumberWidth, kNoticeLine, kNumberPoints, false,

@@ -10,9 +10,11 @@ namespace hv {
 
 // What is printed around the report on every page of a printed or PDF document: the
 // station's header and footer texts in their alignments, whose pages they are where the
-// document says so, "Page n of N", and the line saying that the values are generated. The report
-// itself is laid out by the browser engine in the body, the part of the page inside the margins and
-// the bands for these texts.
+// document says so, "Page n of N", and the line saying that the values are generated. Every
+// report, composite and comparison page ends with that line itself, so it is drawn only on the
+// pages before a part's last one: each printed page says it once. The report itself is laid out
+// by the browser engine in the body, the part of the page inside the margins and the bands for
+// these texts.
 //
 // Every length is in points (1/72 inch); rectangles are measured from the top left corner of
 // the page.
@@ -60,8 +62,10 @@ PageMargins BodyMargins(const PageMargins& printer, bool withSubject = false);
 // The texts drawn on page `page` (counted from 1) of a document of `pages` pages. A text
 // without an alignment marker is drawn at the left, where a browser puts the part of its
 // header before the first marker; an empty header or footer text draws nothing. A subject
-// is drawn on its own line below the header's.
+// is drawn on its own line below the header's. The line about the values is drawn when
+// withNotice, on every page that does not carry it itself.
 std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& texts, int page,
-                                    int pages, std::string_view subject = {});
+                                    int pages, std::string_view subject = {},
+                                    bool withNotice = true);
 
 } // namespace hv

@@ -196,7 +196,7 @@ ContrastPage BuildContrastPage(std::int32_t measId, int side) {
     const std::string text = std::string(kPageHeadStart) + std::string(page::kStyleSheet) +
                              std::string(kPageHeadEnd) + std::string(kSubjectStart) +
                              page::HtmlEscape(page.subject) + std::string(kSubjectEnd) + *table +
-                             std::string(kPageEnd);
+                             page::PageNotice() + std::string(kPageEnd);
     const fs::path path = ContrastPageFile(side);
     if (WritePageFile(path, text))
         page.path = path;

@@ -497,8 +497,14 @@ void CChildList::ExportGroup(std::string_view caption, const QString& proposedNa
     const std::filesystem::path target(file.toStdString());
     const hv::ExportOutcome outcome =
         summary ? hv::ExportSummary(Key(group), target) : hv::ExportPersons(Key(group), target);
-    if (!outcome.written && !outcome.message.empty())
-        hv::ShowMessage(outcome.message);
+    if (!outcome.written) {
+        if (!outcome.message.empty())
+            hv::ShowMessage(outcome.message);
+        return;
+    }
+    if (m_showStatus)
+        m_showStatus(UiText(hv::texts::FillText(hv::texts::kSavedTo,
+                                                {QDir::toNativeSeparators(file).toStdString()})));
 }
 
 void CChildList::OnExportPersons() {

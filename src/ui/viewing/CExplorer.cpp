@@ -3,6 +3,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "print/DocumentJob.h"
+#include "print/LocalPage.h"
 #include "ui/viewing/DocumentPrinting.h"
 #include "ui/viewing/PreviewSession.h"
 #include "ui/widgets/FileDialog.h"
@@ -72,6 +73,11 @@ void ShowLarge(QPrintPreviewDialog& dialog) {
         fitWidth->trigger();
 }
 
+// The page of a browser: one that shows only the program's own pages.
+hv::LocalPage* LocalPageOf(QWebEngineView* view) {
+    return static_cast<hv::LocalPage*>(view->page());
+}
+
 } // namespace
 
 CExplorer::CExplorer(QWidget* parent) : QWidget(parent) {
@@ -85,8 +91,12 @@ CExplorer::~CExplorer() = default;
 QWebEngineView* CExplorer::View() {
     if (m_pView == nullptr) {
         m_pView = new QWebEngineView(this);
+        m_pView->setPage(new hv::LocalPage(QWebEngineProfile::defaultProfile(), m_pView));
         layout()->addWidget(m_pView);
         connect(m_pView, &QWebEngineView::loadFinished, this, [this](bool ok) {
+            // A refused navigation (a link in the page) ends too; the page shown stays.
+            if (!m_bLoading)
+                return;
             m_bLoading = false;
             m_bLoaded = ok;
             emit loadFinished(ok);
@@ -100,13 +110,13 @@ QWebEngineView* CExplorer::View() {
 void CExplorer::Navigate(const QUrl& url) {
     m_address = url;
     m_bLoading = true;
-    View()->load(url);
+    LocalPageOf(View())->Open(url);
 }
 
 void CExplorer::Clear() {
     m_address = QUrl();
     if (m_pView != nullptr)
-        m_pView->setUrl(QUrl(QStringLiteral("about:blank")));
+        LocalPageOf(m_pView)->Open(QUrl());
 }
 
 void CExplorer::SetSubject(const QString& subject, const QString& saveName) {
