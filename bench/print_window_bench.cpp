@@ -147,7 +147,7 @@ hv::DocumentPlan WholeTest() {
 
 hv::DocumentPlan OneReport() {
     hv::DocumentPlan whole = WholeTest();
-    return {whole.parts[1].title, {whole.parts[1]}};
+    return {whole.parts[1].title, {whole.parts[1]}, {}};
 }
 
 QPageLayout A4() {

@@ -132,9 +132,9 @@ int RunStation(int station, int count, const fs::path& out) {
             ++failed;
             return;
         }
-        run.Run();
+        const bool stored = run.Run();
         millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        failed += run.PagesLost().empty() ? 0 : 1;
+        failed += stored ? 0 : 1;
     };
     const auto storeTest = [&](int examerId, double when) {
         hv::CAdoDb db;
