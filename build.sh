@@ -106,10 +106,9 @@ build_sanitized() (
     cmake --build build-asan -j2
 )
 
-# The fault program runs the admin tool many times over; it runs once, in the plain build.
 run_sanitized_tests() (
     sanitize_options
-    cd build-asan && ctest --output-on-failure -j2 --timeout 600 -LE fault
+    cd build-asan && ctest --output-on-failure -j2 --timeout 600
 )
 
 case "${1:-}" in
