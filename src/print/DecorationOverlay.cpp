@@ -75,7 +75,7 @@ bool DrawDecorations(const QString& file, const std::vector<PdfAssembly::PageSiz
             writer.newPage();
         }
         for (const TextBox& box : PageDecoration({size.width, size.height, printer}, texts, i + 1,
-                                                 count, subject, !size.endsPart))
+                                                 count, subject, !size.carriesNotice))
             DrawBox(painter, box);
     }
     if (!painter.end() || QFileInfo(file).size() == 0) {

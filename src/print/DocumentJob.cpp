@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -126,6 +129,28 @@ QString DocumentJob::PageName(int index) const {
     return QString::fromStdString(m_plan.parts[static_cast<std::size_t>(index)].page.string());
 }
 
+std::vector<PdfAssembly::PageSize> DocumentJob::SheetsOf(const PdfAssembly& assembly) const {
+    // Where a part's page ends, the page says itself that its values are generated; the
+    // sheets that do not carry that line get it from the decoration.
+    const QString notice =
+        QString::fromUtf8(texts::kGeneratedValuesNotice.data(),
+                          static_cast<qsizetype>(texts::kGeneratedValuesNotice.size()));
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    std::vector<PdfAssembly::PageSize> sheets = assembly.Pages();
+    std::size_t sheet = 0;
+    for (std::size_t i = 0; i < m_plan.parts.size(); ++i) {
+        QPdfDocument part;
+        if (part.load(PartFile(static_cast<int>(i))) != QPdfDocument::Error::None)
+            return assembly.Pages();
+        for (int p = 0; p < part.pageCount() && sheet < sheets.size(); ++p, ++sheet) {
+            QString text = part.getAllText(p).text();
+            sheets[sheet].carriesNotice =
+                text.replace(blanks, QStringLiteral(" ")).contains(notice);
+        }
+    }
+    return sheets;
+}
+
 void DocumentJob::StartNext(LocalPage* page) {
     if (!m_running || m_next >= static_cast<int>(m_plan.parts.size()))
         return;
@@ -187,7 +212,7 @@ void DocumentJob::Assemble() {
         }
     const QString overlay = WorkPath(QStringLiteral("decorations.pdf"));
     QString drawError;
-    if (!DrawDecorations(overlay, assembly.Pages(), m_options.paper.margins(QPageLayout::Point),
+    if (!DrawDecorations(overlay, SheetsOf(assembly), m_options.paper.margins(QPageLayout::Point),
                          m_options.texts, m_plan.subject, drawError)) {
         Fail(Text(texts::kDecorationNotDrawn, {drawError.toStdString()}));
         return;

@@ -2,6 +2,7 @@
 
 #include "common/WorkFiles.h"
 #include "printing/DocumentPlan.h"
+#include "printing/PdfAssembly.h"
 #include "settings/PageHeadFoot.h"
 
 #include <QObject>
@@ -73,6 +74,8 @@ signals:
 
 private:
     void StartNext(LocalPage* page);
+    // The document's sheets, each marked when its own text says that the values are generated.
+    std::vector<PdfAssembly::PageSize> SheetsOf(const PdfAssembly& assembly) const;
     void OnLoaded(LocalPage* page, bool ok);
     void OnRendered(LocalPage* page, bool ok);
     void Assemble();

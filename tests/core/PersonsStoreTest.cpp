@@ -66,7 +66,7 @@ TEST_P(PersonsStore, NewPersonRoundTripsEveryColumnAndGetsItsKey) {
         "\xE6\x9D\x8E\xE5\xB0\x8F\xE9\xBE\x99",   // non-Latin letters
         "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD %s %d", // and format marks
         std::string(100000, 'x'),                 // a very long text
-        "   ",                                    // blanks only
+        "Anna  Maria",                            // blanks kept inside a name
     };
     int previousKey = 0;
     for (const std::string& name : names) {

@@ -122,8 +122,9 @@ TEST(PrintingDecorationTest, TheNoticeIsDrawnOnlyWhereThePageDoesNotCarryIt) {
         EXPECT_EQ(number->align, Align::Right);
         const TextBox* notice = Find(boxes, Role::Notice);
         EXPECT_EQ(notice != nullptr, withNotice);
-        if (notice != nullptr)
+        if (notice != nullptr) {
             EXPECT_EQ(notice->text, texts::kGeneratedValuesNotice);
+        }
     }
 }
 

@@ -77,7 +77,7 @@ double InkedShare(const fs::path& pdf) {
 }
 
 hv::DocumentPlan BlankPage() {
-    return {"Blank", {{"Blank", {}}}};
+    return {"Blank", {{"Blank", {}}}, {}};
 }
 
 } // namespace
@@ -201,13 +201,13 @@ void TestPrintDocument::headerAndFooterPrintInTheirAlignment() {
     check("HeadMark", headAt, 30, 30 + 18);
     check("FootMark", footAt, height - 36 - 40, height - 36);
 
-    // The line about the values belongs to the pages themselves: the paper adds only the
-    // page number to a page that says nothing.
+    // A page that does not say itself that its values are generated gets the line from the
+    // paper, once; on this narrower line it breaks in two beside the page number.
     const QString text = PageText(pdf, 1);
     QVERIFY2(text.contains(QStringLiteral("Page 1 of 1")), qPrintable(text));
-    QVERIFY2(!text.contains(QStringLiteral("generated")), qPrintable(text));
-    if (headAt == '-')
-        QCOMPARE(text.trimmed(), QStringLiteral("Page 1 of 1"));
+    const QString notice = QString(text).remove(QStringLiteral("Page 1 of 1 ")).trimmed();
+    QVERIFY2(notice.contains(kNotice), qPrintable(text));
+    QCOMPARE(notice.count(kNotice), 1);
 }
 
 void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
@@ -235,7 +235,8 @@ void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
                  qPrintable(text));
         // Said once on every page: where a report ends by the page itself, before that by
         // the paper's decoration.
-        QVERIFY2(text.count(kNotice) == 1, qPrintable(QString::number(page)));
+        QVERIFY2(text.count(kNotice) == 1,
+                 qPrintable(QString::number(page) + ": " + text.right(500)));
         QVERIFY(text.startsWith(QStringLiteral(" Screening station 3")) ||
                 text.startsWith(QStringLiteral("Screening station 3")));
         QVERIFY(text.contains(QStringLiteral("Hall B")));
@@ -274,7 +275,7 @@ void TestPrintDocument::backgroundsPrintOnlyWhenSwitchedOn() {
     const int meas = AnalysedTest();
     const auto plan = hv::WholeTestPlan(meas);
     QVERIFY(plan.has_value());
-    const hv::DocumentPlan composite{"Composite", {plan->parts.front()}};
+    const hv::DocumentPlan composite{"Composite", {plan->parts.front()}, {}};
     hv::PrintOptions options = hv::StationPrintOptions(A4Paper());
     QVERIFY(!options.backgrounds);
 
@@ -344,7 +345,7 @@ void TestPrintDocument::finishedPagesAreDrawnAtTheDeviceResolution() {
     const int meas = AnalysedTest();
     const auto plan = hv::WholeTestPlan(meas);
     const fs::path pdf = m_out->path() / "doc.pdf";
-    const hv::DocumentPlan two{"Two", {plan->parts[1], plan->parts[2]}};
+    const hv::DocumentPlan two{"Two", {plan->parts[1], plan->parts[2]}, {}};
     hv::DocumentJob job(two, hv::StationPrintOptions(A4Paper()),
                         QString::fromStdString(pdf.string()));
     QVERIFY2(Run(job), qPrintable(job.Error()));
@@ -421,8 +422,8 @@ void TestPrintDocument::printedTablesKeepRowsWholeAndRepeatTheirHead() {
     const int rows = 40;
     std::string error;
     QVERIFY2(hv::WritePage("00-Tall rows", TallRowsPage(rows), &error), error.c_str());
-    const hv::DocumentPlan plan{"Tall rows",
-                                {{"Tall rows", fs::absolute(hv::PagePath("00-Tall rows"))}}};
+    const hv::DocumentPlan plan{
+        "Tall rows", {{"Tall rows", fs::absolute(hv::PagePath("00-Tall rows"))}}, {}};
     const fs::path pdf = m_out->path() / "rows.pdf";
     hv::DocumentJob job(plan, hv::StationPrintOptions(A4Paper()),
                         QString::fromStdString(pdf.string()));

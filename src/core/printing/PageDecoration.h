@@ -12,8 +12,8 @@ namespace hv {
 // station's header and footer texts in their alignments, whose pages they are where the
 // document says so, "Page n of N", and the line saying that the values are generated. Every
 // report, composite and comparison page ends with that line itself, so it is drawn only on the
-// pages before a part's last one: each printed page says it once. The report itself is laid out
-// by the browser engine in the body, the part of the page inside the margins and the bands for
+// sheets that do not already carry it: each printed sheet says it once. The report itself is laid
+// out by the browser engine in the body, the part of the page inside the margins and the bands for
 // these texts.
 //
 // Every length is in points (1/72 inch); rectangles are measured from the top left corner of

@@ -137,8 +137,6 @@ bool PdfAssembly::AddPart(const std::string& title, const fs::path& pdf, std::st
             throw std::runtime_error("the file is damaged or cut short");
         for (QPDFPageObjectHelper& page : part->pages)
             m_pages.push_back(SizeOf(page));
-        if (!part->pages.empty())
-            m_pages.back().endsPart = true;
     } catch (const std::exception& e) {
         error = pdf.string() + " is not a readable PDF file: " + e.what();
         return false;

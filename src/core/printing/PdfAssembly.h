@@ -17,7 +17,7 @@ public:
     struct PageSize {
         double width = 0; // points
         double height = 0;
-        bool endsPart = false; // the last page of its part
+        bool carriesNotice = false; // the page itself says that its values are generated
     };
 
     PdfAssembly();
