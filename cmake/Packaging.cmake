@@ -49,6 +49,9 @@ install(CODE [[
     if(NOT result EQUAL 0 OR NOT EXISTS "${database}")
         message(FATAL_ERROR "halvoret-admin init-db could not create ${database}")
     endif()
+    # The delivered register holds nobody's data and is read by every user's first start;
+    # each user's copy is made theirs alone by the launcher.
+    file(CHMOD "${database}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${database}")
 ]])
 

@@ -37,7 +37,9 @@ for argument in "$@"; do
     esac
 done
 
-# The register holds personal data: the folder is the user's alone.
+# The register holds personal data: the folder is the user's alone, and so is every file
+# copied into it.
+umask 077
 if [ ! -d "$data" ]; then
     mkdir -p "$data_home" || fail "cannot create $data_home"
     mkdir -m 700 "$data" 2>/dev/null || [ -d "$data" ] || fail "cannot create $data"
