@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-    cmake ninja-build g++ pkg-config ccache
+    cmake ninja-build g++ lld pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-webengine-dev qt6-multimedia-dev
     qt6-pdf-dev
     libgl-dev libvulkan-dev
@@ -42,8 +42,8 @@ install_missing_packages() {
 }
 
 build() {
-    # Clones in other folders share the compiler cache.
-    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+    # Clones in other folders share the compiler cache, precompiled headers included.
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build -j2
 }

@@ -222,8 +222,9 @@ TEST_P(ServerTest, AStatementThatFailedAtItsFirstUseWorksTheNextTime) {
         CAdoDb db;
         ASSERT_TRUE(db.Open());
         WriteTransaction transaction(db);
-        if (inTransaction)
+        if (inTransaction) {
             ASSERT_TRUE(transaction.Begin());
+        }
         // Prepared, then refused when it runs with this value.
         const std::string update =
             "UPDATE SetValue SET MachineLM = CAST(? AS integer) + " + std::to_string(inTransaction);
@@ -238,8 +239,9 @@ TEST_P(ServerTest, AStatementThatFailedAtItsFirstUseWorksTheNextTime) {
         }
         ASSERT_TRUE(db.OpenRecordset("SELECT MachineLM + 0 AS lm FROM SetValue"));
         EXPECT_EQ(db.GetLong("lm"), 7 + inTransaction);
-        if (inTransaction)
+        if (inTransaction) {
             EXPECT_TRUE(transaction.Commit());
+        }
         EXPECT_EQ(
             CountRows("SELECT count(*) FROM SetValue WHERE MachineLM = ?", {7 + inTransaction}), 1);
     }

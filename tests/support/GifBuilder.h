@@ -165,7 +165,7 @@ private:
         std::vector<std::uint8_t> out;
         std::uint32_t buffer = 0;
         int filled = 0;
-        const auto emit = [&](int code) {
+        const auto putCode = [&](int code) {
             buffer |= static_cast<std::uint32_t>(code) << filled;
             filled += width;
             while (filled >= 8) {
@@ -175,16 +175,16 @@ private:
             }
         };
         int run = 0;
-        emit(clear);
+        putCode(clear);
         for (std::uint8_t p : pixels) {
             if (run == literalsPerClear) {
-                emit(clear);
+                putCode(clear);
                 run = 0;
             }
-            emit(p);
+            putCode(p);
             ++run;
         }
-        emit(end);
+        putCode(end);
         if (filled > 0)
             out.push_back(static_cast<std::uint8_t>(buffer & 0xFF));
         return out;

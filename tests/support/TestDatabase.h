@@ -140,9 +140,9 @@ private:
     void CreateServerRegister() {
         const std::optional<std::string> base = TestServerUrl();
         if (!base) {
-            m_problem = std::string("no PostgreSQL server for the tests: ") +
-                        kTestServerEnvironment +
-                        " is not set (./build.sh test starts one and sets it)";
+            m_problem = "no PostgreSQL server for the tests: ";
+            m_problem += kTestServerEnvironment;
+            m_problem += " is not set (./build.sh test starts one and sets it)";
             return;
         }
         static std::atomic<int> counter{0};
