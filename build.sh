@@ -111,6 +111,21 @@ run_sanitized_tests() (
     cd build-asan && ctest --output-on-failure -j2 --timeout 600
 )
 
+# Runs one step of the test run and notes how long it took; the times are printed at the end,
+# so a slow step shows itself.
+STEP_TIMES=()
+timed() {
+    local start=$SECONDS
+    "$@"
+    STEP_TIMES+=("$(printf '%-22s %4d s' "$1" $((SECONDS - start)))")
+}
+
+print_step_times() {
+    echo "Time of each step:"
+    printf '  %s\n' "${STEP_TIMES[@]}"
+    printf '  %-22s %4d s\n' total "$SECONDS"
+}
+
 case "${1:-}" in
 run)
     shift
@@ -122,14 +137,15 @@ run)
     exec ./halvoret "$@"
     ;;
 test)
-    install_missing_packages
-    check_format
-    build
-    build_sanitized
-    start_test_server
-    run_tests
-    run_sanitized_tests
-    check_package
+    timed install_missing_packages
+    timed check_format
+    timed build
+    timed build_sanitized
+    timed start_test_server
+    timed run_tests
+    timed run_sanitized_tests
+    timed check_package
+    print_step_times
     ;;
 *)
     echo "usage: $0 run|test" >&2
