@@ -18,7 +18,7 @@ PACKAGES=(
     qt6-pdf-dev
     libgl-dev libvulkan-dev
     libsqlite3-dev libpq-dev postgresql-15 libhidapi-dev libminizip-dev zlib1g-dev libcsv-dev
-    libqpdf-dev unicode-data
+    libqpdf-dev libsodium-dev unicode-data
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pil fonts-dejavu-core
     xvfb xauth openbox x11-utils poppler-utils

@@ -6,6 +6,7 @@
 #include "DatabaseTest.h"
 #include "RecordingSink.h"
 #include "RegisterDump.h"
+#include "access/Trail.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
 #include "data/OperatorTexts.h"
@@ -54,6 +55,16 @@ class BackupEnginesTest : public DatabaseTest {
 protected:
     void SetUp() override { FillRegister(); }
 
+    // The actions of the register's trail, in order.
+    std::vector<std::string> TrailActions() {
+        CAdoDb db;
+        EXPECT_TRUE(db.Open());
+        std::vector<std::string> actions;
+        for (const TrailEntry& entry : ReadTrail(db).value_or(std::vector<TrailEntry>{}))
+            actions.push_back(entry.action);
+        return actions;
+    }
+
     RecordingSink sink;
 };
 
@@ -68,7 +79,10 @@ TEST_P(BackupEnginesTest, ABackupRestoresTheWholeRegister) {
     ASSERT_NE(DumpRegister(install.location()), before);
     ASSERT_EQ(RestoreDatabase("Backup.zip", ConfiguredDatabase()).outcome,
               RestoreOutcome::Restored);
-    EXPECT_EQ(DumpRegister(install.location()), before);
+    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without),
+              DumpRegister("Archived.mdb", DumpTrail::Without));
+    // The archive's trail, which held nothing, and the restore's own entry after it.
+    EXPECT_EQ(TrailActions(), std::vector<std::string>{"restore"});
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
 }
 
@@ -91,7 +105,7 @@ TEST_P(BackupEnginesTest, ARestoreThatFailsChangesNothing) {
 }
 
 TEST_P(BackupEnginesTest, TheAdminToolBacksUpAndRestoresTheConfiguredRegister) {
-    const std::string before = DumpRegister(install.location());
+    const std::string before = DumpRegister(install.location(), DumpTrail::Without);
     ASSERT_EQ(RunAdmin("backup Backup.zip"), 0) << ReadBytes("admin.err");
     AddPersonWithTests("Later", 1);
     ASSERT_EQ(RunAdmin("restore --yes Backup.zip"), 0) << ReadBytes("admin.err");
@@ -99,7 +113,8 @@ TEST_P(BackupEnginesTest, TheAdminToolBacksUpAndRestoresTheConfiguredRegister) {
         ReadBytes("admin.out").find("Restore finished: " + DescribeDatabase(ConfiguredDatabase())),
         std::string::npos)
         << ReadBytes("admin.out");
-    EXPECT_EQ(DumpRegister(install.location()), before);
+    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without), before);
+    EXPECT_EQ(TrailActions(), std::vector<std::string>{"restore"});
 }
 
 class ServerBackupTest : public BackupEnginesTest {};
@@ -110,14 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Server, ServerBackupTest, ::testing::Values(DbEngine::P
 // A server's backup restores into a file, the file's backup restores onto a server, and the
 // register comes back the same, keys and counters included.
 TEST_P(ServerBackupTest, ABackupOfTheServerRestoresIntoAFileAndBack) {
-    const std::string before = DumpRegister(install.location());
+    const std::string before = DumpRegister(install.location(), DumpTrail::Without);
     const fs::path folder = install.path();
     ASSERT_TRUE(BackupDatabase(ConfiguredDatabase(), (folder / "Server.zip").string()).ok);
     {
         TestInstallation file(DbEngine::SQLite);
         ASSERT_EQ(RestoreDatabase((folder / "Server.zip").string(), ConfiguredDatabase()).outcome,
                   RestoreOutcome::Restored);
-        EXPECT_EQ(DumpRegister(file.databasePath()), before);
+        EXPECT_EQ(DumpRegister(file.databasePath(), DumpTrail::Without), before);
         // The next test in the file continues after the server's deleted test.
         CAdoDb db;
         ASSERT_TRUE(db.Open());
@@ -130,7 +145,7 @@ TEST_P(ServerBackupTest, ABackupOfTheServerRestoresIntoAFileAndBack) {
     AddPersonWithTests("Later", 2);
     ASSERT_EQ(RestoreDatabase((folder / "File.zip").string(), ConfiguredDatabase()).outcome,
               RestoreOutcome::Restored);
-    EXPECT_EQ(DumpRegister(install.location()), before);
+    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without), before);
     // The server's counter never goes back: the tests made meanwhile had the keys 7 and 8.
     CAdoDb db;
     ASSERT_TRUE(db.Open());
@@ -176,11 +191,12 @@ TEST_P(ServerBackupTest, AStationRoleBacksUpButMayNotRestore) {
     const std::string url =
         "postgresql://" + role + "@" + install.databaseUrl().substr(prefix.size());
     RememberPassword(url, "pw");
-    const std::string before = DumpRegister(install.location());
+    const std::string before = DumpRegister(install.location(), DumpTrail::Without);
     {
         ScopedEnvironment station(kDatabaseEnvironment, url);
         ASSERT_TRUE(BackupDatabase(ConfiguredDatabase(), "Backup.zip").ok);
-        EXPECT_EQ(DumpRegister(ArchivedDatabase("Backup.zip", "Archived.mdb")), before);
+        EXPECT_EQ(DumpRegister(ArchivedDatabase("Backup.zip", "Archived.mdb"), DumpTrail::Without),
+                  before);
         EXPECT_EQ(RestoreDatabase("Backup.zip", ConfiguredDatabase()).outcome,
                   RestoreOutcome::Failed);
     }
@@ -188,7 +204,7 @@ TEST_P(ServerBackupTest, AStationRoleBacksUpButMayNotRestore) {
     EXPECT_NE(sink.messages[0].find("permission denied for table"), std::string::npos)
         << sink.messages[0];
     EXPECT_NE(sink.messages[0].find(texts::kDatabaseUnchanged), std::string::npos);
-    EXPECT_EQ(DumpRegister(install.location()), before);
+    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without), before);
     CAdoDb::CloseIdleConnections();
     install.RunOnServer("DROP OWNED BY " + role + "; DROP ROLE " + role);
 }

@@ -1,5 +1,7 @@
 #include "backup/DatabaseRestore.h"
 
+#include "access/RegisterVersion.h"
+#include "access/Trail.h"
 #include "backup/BackupArchive.h"
 #include "backup/DatabaseFiles.h"
 #include "backup/ServerRegister.h"
@@ -57,6 +59,14 @@ Failure DiskFull(const fs::path& copy) {
             std::string(texts::kDatabaseUnchanged)};
 }
 
+Outcome BringCopyForward(const fs::path& copy) {
+    CAdoDb db;
+    db.KeepFailures(true);
+    if (!db.Open(copy.string()))
+        return Outcome::Failed(db.LastError());
+    return BringRegisterForward(db);
+}
+
 // Extracts and checks the archive's database beside the live file. Empty on success. A step
 // that fails while the disk has no room left blames the disk, not the backup.
 std::optional<Failure> PrepareCopy(const fs::path& archive, const WorkFile& copy,
@@ -74,6 +84,11 @@ std::optional<Failure> PrepareCopy(const fs::path& archive, const WorkFile& copy
     if (!CheckRestorableDatabase(copy.path(), reason))
         return OutOfSpace(copy.path()) ? DiskFull(copy.path())
                                        : Unchanged(texts::kNoUsableDatabase, reason);
+    // A backup of an older register is restored upgraded, as the program upgrades a file
+    // when it starts; one of a newer program is refused.
+    if (const Outcome forward = BringCopyForward(copy.path()); !forward)
+        return OutOfSpace(copy.path()) ? DiskFull(copy.path())
+                                       : Unchanged(texts::kNoUsableDatabase, forward.message);
     // The copy must be on the disk before the rename may publish it. (A test's fault after
     // the check stands for this write failing.)
     if (options.Refused(FaultPoint::AfterCheck))
@@ -166,6 +181,20 @@ std::optional<Failure> ReplaceLiveDatabase(const fs::path& live, WorkFile& copy,
     return std::nullopt;
 }
 
+// The restored register records its restore: the entry goes into the checked copy, which
+// is on the disk whole, entry and all, before it takes the live file's place.
+std::optional<Failure> RecordRestore(const fs::path& copy) {
+    const Outcome recorded = AppendTrail(DatabaseLocation{DbEngine::SQLite, copy.string()},
+                                         {TrailAction::Restored, {}, {}, {}, {}});
+    if (!recorded)
+        return Unchanged(texts::kCannotReplace, recorded.message);
+    // The entry's connection has closed, which folded its log into the file.
+    std::string reason;
+    if (!SyncFile(copy, reason))
+        return Unchanged(texts::kCannotReplace, reason);
+    return std::nullopt;
+}
+
 RestoreResult Fail(const Failure& failure) {
     ShowMessage(failure.text);
     return {RestoreOutcome::Failed, failure.text};
@@ -225,6 +254,8 @@ RestoreResult RestoreDatabase(const std::string& archivePath, const std::string&
         return Fail(Unchanged(texts::kNoDatabaseFolder, folder.string()));
 
     return CheckAskReplace(archivePath, live, options, [&](WorkFile& copy) {
+        if (std::optional<Failure> failure = RecordRestore(copy.path()))
+            return failure;
         return ReplaceLiveDatabase(live, copy, options);
     });
 }
