@@ -64,6 +64,20 @@ Outcome Run(CAdoDb& db, const std::string& statement) {
     return Outcome::Done();
 }
 
+// "<verb> "name" <middle> '<verifier>' <tail>".
+Outcome RunWithPassword(CAdoDb& db, const std::string& verb, const std::string& name,
+                        const std::string& middle, const std::string& password,
+                        const std::string& tail) {
+    Helper helper(db);
+    if (!helper.Ready())
+        return Outcome::Failed(helper.Error());
+    const std::string identifier = helper.Identifier(name);
+    const std::string verifier = helper.Verifier(name, password);
+    if (identifier.empty() || verifier.empty())
+        return Outcome::Failed(helper.Error());
+    return Run(db, verb + identifier + middle + verifier + tail);
+}
+
 std::optional<bool> RoleExists(CAdoDb& db, const std::string& name) {
     if (!db.OpenRecordset("SELECT count(*) AS Roles FROM pg_roles WHERE rolname = ?", {name}))
         return std::nullopt;
@@ -88,15 +102,8 @@ Outcome CreateLoginRole(CAdoDb& db, const std::string& name, Role role,
         return Outcome::Failed(db.LastError());
     if (*exists)
         return Outcome::Failed(RoleNameTakenText(name));
-    Helper helper(db);
-    if (!helper.Ready())
-        return Outcome::Failed(helper.Error());
-    const std::string identifier = helper.Identifier(name);
-    const std::string verifier = helper.Verifier(name, password);
-    if (identifier.empty() || verifier.empty())
-        return Outcome::Failed(helper.Error());
-    return Run(db, "CREATE ROLE " + identifier + " LOGIN PASSWORD " + verifier + " IN ROLE " +
-                       GroupRoleOf(role));
+    return RunWithPassword(db, "CREATE ROLE ", name, " LOGIN PASSWORD ", password,
+                           std::string(" IN ROLE ") + GroupRoleOf(role));
 }
 
 Outcome AllowLogin(CAdoDb& db, const std::string& name, bool allowed) {
@@ -110,14 +117,7 @@ Outcome AllowLogin(CAdoDb& db, const std::string& name, bool allowed) {
 }
 
 Outcome SetLoginPassword(CAdoDb& db, const std::string& name, const std::string& password) {
-    Helper helper(db);
-    if (!helper.Ready())
-        return Outcome::Failed(helper.Error());
-    const std::string identifier = helper.Identifier(name);
-    const std::string verifier = helper.Verifier(name, password);
-    if (identifier.empty() || verifier.empty())
-        return Outcome::Failed(helper.Error());
-    return Run(db, "ALTER ROLE " + identifier + " PASSWORD " + verifier);
+    return RunWithPassword(db, "ALTER ROLE ", name, " PASSWORD ", password, "");
 }
 
 ServerLogin TryServerLogin(const std::string& url, const std::string& password) {
