@@ -370,6 +370,17 @@ TEST_P(AccessAccountsTest, OnAServerTheSignedInOperatorWorksAsTheirOwnRole) {
     // A connection lost meanwhile is opened again with the password kept.
     CAdoDb::CloseIdleConnections();
     EXPECT_EQ(sessionUser(), Name("Ruth O'Neill"));
+    // Once the password is forgotten (the station is locked) a new connection cannot be
+    // made without asking, and nobody is there to answer; the next sign-in brings it back.
+    ForgetSignInPassword();
+    CAdoDb::CloseIdleConnections();
+    {
+        RecordingSink sink;
+        CAdoDb db;
+        EXPECT_FALSE(db.Open());
+    }
+    ASSERT_TRUE(SignInAs("Ruth O'Neill", kOperatorPassword).ok);
+    EXPECT_EQ(sessionUser(), Name("Ruth O'Neill"));
     SignOut();
     EXPECT_EQ(sessionUser(), "postgres");
 }

@@ -35,10 +35,4 @@ bool PasswordFitsHash(std::string_view hash, std::string_view password) {
     return crypto_pwhash_str_verify(stored, password.data(), password.size()) == 0;
 }
 
-void WipeText(std::string& text) {
-    if (!text.empty())
-        sodium_memzero(text.data(), text.size());
-    text.clear();
-}
-
 } // namespace hv

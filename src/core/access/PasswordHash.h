@@ -15,7 +15,4 @@ std::optional<std::string> HashPassword(std::string_view password);
 // Whether a password fits a stored hash. A hash that is not one of ours fits nothing.
 bool PasswordFitsHash(std::string_view hash, std::string_view password);
 
-// Overwrites a string's characters before it is let go (libsodium's sodium_memzero).
-void WipeText(std::string& text);
-
 } // namespace hv
