@@ -1,0 +1,56 @@
+// halvoret-admin upgrade-db: the owner brings a server register up to this version.
+#include "AdminCommands.h"
+#include "access/RegisterVersion.h"
+#include "data/AdoDb.h"
+#include "data/DatabaseLocation.h"
+#include "data/SchemaCheck.h"
+
+#include <iostream>
+
+int RunUpgradeDb(const AdminArgs& args) {
+    if (args.size() != 1 || !hv::IsServerUrl(args[0])) {
+        std::cerr << "usage: halvoret-admin upgrade-db URL\n"
+                     "(a register in a file is upgraded by the program when it starts)\n";
+        return 2;
+    }
+    const std::string& url = args[0];
+    if (!CheckServerUrl(url))
+        return 2;
+    hv::CAdoDb db;
+    if (!OpenServerRegister(db, url))
+        return 1;
+    const std::string where = hv::DescribeDatabase(hv::LocationOf(url));
+    if (const auto problem = hv::SchemaProblem(db)) {
+        std::cerr << "halvoret-admin: " << where << " does not hold the register: " << *problem
+                  << '\n';
+        return 1;
+    }
+    const auto version = hv::ReadRegisterVersion(db);
+    if (!version) {
+        std::cerr << "halvoret-admin: the version of the register on " << where
+                  << " could not be read: " << db.LastError() << '\n';
+        return 1;
+    }
+    switch (hv::FitOfVersion(*version)) {
+    case hv::VersionFit::Current:
+        std::cout << "The register on " << where << " is at version " << *version
+                  << " already; nothing was changed.\n";
+        return 0;
+    case hv::VersionFit::Newer:
+        std::cerr << "halvoret-admin: " << hv::VersionMismatchText(*version, true) << '\n';
+        return 1;
+    case hv::VersionFit::Older:
+        break;
+    }
+    const hv::Outcome upgraded = hv::UpgradeServerRegister(db);
+    if (!upgraded) {
+        std::cerr << "halvoret-admin: the register on " << where
+                  << " was not upgraded, nothing was changed: " << upgraded.message << '\n';
+        return 1;
+    }
+    std::cout << "The register on " << where << " was upgraded from version " << *version << " to "
+              << hv::kRegisterVersion << ".\n";
+    if (!upgraded.message.empty())
+        std::cout << upgraded.message << '\n';
+    return 0;
+}
