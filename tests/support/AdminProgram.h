@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -17,6 +18,16 @@ inline std::filesystem::path AdminProgram() {
 inline int RunAdmin(const std::string& arguments) {
     const std::string command =
         "'" + AdminProgram().string() + "' " + arguments + " >admin.out 2>admin.err </dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs halvoret-admin as RunAdmin does, with input as its standard input, in a session of
+// its own without a terminal: nothing can be asked there, as in a scheduled job.
+inline int RunAdminWithInput(const std::string& arguments, const std::string& input) {
+    std::ofstream("admin.in", std::ios::binary | std::ios::trunc) << input;
+    const std::string command = "setsid -w '" + AdminProgram().string() + "' " + arguments +
+                                " >admin.out 2>admin.err <admin.in";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
