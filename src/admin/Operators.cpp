@@ -40,13 +40,13 @@ bool ParseAccountArgs(const AdminArgs& args, bool takesRole, bool takesPassword,
     return named && (!takesRole || parsed.role);
 }
 
-// Prints what the core answered; the exit status.
+// Prints what the core answered (done, when it had nothing to say); the exit status.
 int Report(const hv::Outcome& outcome, const std::string& done) {
     if (!outcome) {
         std::cerr << "halvoret-admin: " << outcome.message << '\n';
         return 1;
     }
-    std::cout << done << '\n';
+    std::cout << (outcome.message.empty() ? done : outcome.message) << '\n';
     return 0;
 }
 

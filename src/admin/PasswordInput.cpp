@@ -8,7 +8,7 @@ namespace {
 
 void SayNoTerminal(const std::string& what) {
     std::cerr << "halvoret-admin: there is no terminal to ask for " << what
-              << " on; give it on standard input with --password-stdin.\n";
+              << "; give it on standard input with --password-stdin.\n";
 }
 
 } // namespace

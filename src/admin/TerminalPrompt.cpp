@@ -16,10 +16,8 @@ std::optional<std::string> AskHidden(const std::string& question, const std::str
     std::unique_ptr<std::FILE, FileCloser> tty(std::fopen("/dev/tty", "r+"));
     if (!tty)
         return std::nullopt;
-    if (!problem.empty())
-        std::fprintf(tty.get(), "%s\n", problem.c_str());
-    std::fprintf(tty.get(), "%s", question.c_str());
-    std::fflush(tty.get());
+    // The echo goes off before the question shows, so an answer typed once it shows is
+    // never echoed nor thrown away with what was typed ahead.
     const int fd = fileno(tty.get());
     termios shown{};
     const bool echoOff = tcgetattr(fd, &shown) == 0;
@@ -28,6 +26,10 @@ std::optional<std::string> AskHidden(const std::string& question, const std::str
         hidden.c_lflag &= static_cast<tcflag_t>(~ECHO);
         tcsetattr(fd, TCSAFLUSH, &hidden);
     }
+    if (!problem.empty())
+        std::fprintf(tty.get(), "%s\n", problem.c_str());
+    std::fprintf(tty.get(), "%s", question.c_str());
+    std::fflush(tty.get());
     std::string answer;
     int c;
     while ((c = std::fgetc(tty.get())) != EOF && c != '\n')

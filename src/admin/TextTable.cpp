@@ -21,11 +21,14 @@ void PrintTable(std::ostream& out, const std::vector<std::vector<std::string>>& 
             widths[i] = std::max(widths[i], Characters(row[i]));
     }
     for (const auto& row : rows) {
+        std::string line;
         for (std::size_t i = 0; i < row.size(); ++i) {
-            out << row[i];
+            line += row[i];
             if (i + 1 < row.size())
-                out << std::string(widths[i] - Characters(row[i]) + 2, ' ');
+                line += std::string(widths[i] - Characters(row[i]) + 2, ' ');
         }
-        out << '\n';
+        // An empty last cell leaves no blanks at the end.
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
     }
 }

@@ -76,20 +76,28 @@ constexpr std::array kCommands{
                  "halvoret_operator and halvoret_admin with their rights, and the trail's "
                  "function (run it as the register's owner)",
                  &RunUpgradeDb, Gate::SignInWhereReadable, &Always<ConnectRegister>},
-    AdminCommand{"operator",
-                 "add NAME --role admin|operator [--password-stdin] | list | disable NAME | "
-                 "enable NAME | password NAME [--password-stdin]",
-                 "manage the operator accounts: add one (the first must be an admin), list "
-                 "them with role and state, disable or enable one (accounts are never "
-                 "deleted), or set a new password. A password has at least 10 characters; it "
-                 "is asked twice on the terminal, or read once from standard input with "
-                 "--password-stdin",
+    // Commands with several forms have an entry for each; the first runs them all.
+    AdminCommand{"operator", "add NAME --role admin|operator [--password-stdin]",
+                 "add an operator account (the first must be an admin); its password, of at "
+                 "least 10 characters, is asked twice on the terminal, or read once from "
+                 "standard input with --password-stdin",
                  &RunOperator, Gate::SignIn, &Always<ManageAccounts>},
-    AdminCommand{"audit", "[--person EXAMERID] [--since YYYY-MM-DD] [--csv FILE] | --verify",
+    AdminCommand{"operator", "list", "list the operator accounts with role and state", &RunOperator,
+                 Gate::SignIn, &Always<ManageAccounts>},
+    AdminCommand{"operator", "disable NAME | enable NAME",
+                 "stop an account from signing in, or let it again (accounts are never "
+                 "deleted; the last active admin stays)",
+                 &RunOperator, Gate::SignIn, &Always<ManageAccounts>},
+    AdminCommand{"operator", "password NAME [--password-stdin]",
+                 "set a new password for an account, asked as for add", &RunOperator, Gate::SignIn,
+                 &Always<ManageAccounts>},
+    AdminCommand{"audit", "[--person EXAMERID] [--since YYYY-MM-DD] [--csv FILE]",
                  "list the trail of who did what and when, for one person or from a day on "
-                 "(UTC), or write it to a CSV file; --verify checks the chain of every entry "
-                 "and prints \"intact: N entries\", or names the first entry that does not "
-                 "fit and ends with exit status 3",
+                 "(UTC), or write it to a CSV file",
+                 &RunAudit, Gate::SignIn, &Always<ManageAccounts>},
+    AdminCommand{"audit", "--verify",
+                 "check the chain of every entry of the trail: prints \"intact: N entries\", "
+                 "or names the first entry that does not fit and ends with exit status 3",
                  &RunAudit, Gate::SignIn, &Always<ManageAccounts>},
 };
 
@@ -200,7 +208,7 @@ int main(int argc, char** argv) {
     }
     const AdminCommand* command = nullptr;
     for (const AdminCommand& c : kCommands)
-        if (name == c.name)
+        if (!command && name == c.name)
             command = &c;
     if (!command) {
         std::cerr << "halvoret-admin: unknown command '" << name << "'\n";
