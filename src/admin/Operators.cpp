@@ -83,7 +83,7 @@ int SetPassword(const AccountArgs& account) {
     if (!password || !OpenConfiguredRegister(db))
         return 1;
     return Report(hv::SetAccountPassword(db, account.name, *password),
-                  "set a new password for " + account.name);
+                  "the password of " + account.name + " was changed");
 }
 
 int SetActive(const AccountArgs& account, bool active) {

@@ -6,9 +6,11 @@
 
 namespace {
 
-void SayNoTerminal(const std::string& what) {
-    std::cerr << "halvoret-admin: there is no terminal to ask for " << what
-              << "; give it on standard input with --password-stdin.\n";
+// Nobody answered: no terminal (a script, a scheduled job), or an empty answer.
+void SayNotGiven(const std::string& what) {
+    std::cerr << "halvoret-admin: " << what
+              << " was not given: type it on the terminal, or give it on standard input "
+                 "with --password-stdin.\n";
 }
 
 } // namespace
@@ -33,7 +35,7 @@ std::optional<std::string> SignInPassword(const std::string& name, bool fromInpu
     }
     const auto answer = AskHidden("Password of " + name + ": ");
     if (!answer)
-        SayNoTerminal("the password of " + name);
+        SayNotGiven("the password of " + name);
     return answer;
 }
 
@@ -47,7 +49,7 @@ std::optional<std::string> NewPassword(const std::string& name, bool fromInput) 
     }
     const auto first = AskHidden("New password of " + name + ": ");
     if (!first) {
-        SayNoTerminal("the new password of " + name);
+        SayNotGiven("the new password of " + name);
         return std::nullopt;
     }
     const auto second = AskHidden("The same password again: ");

@@ -158,8 +158,53 @@ TEST_P(OperatorsAdminTest, ANewPasswordReplacesTheOld) {
     EXPECT_TRUE(SignsIn(clerk, fresh)) << Err();
     // Without a terminal and without --password-stdin there is nobody to ask.
     EXPECT_EQ(As(admin, kAdminPassword, "operator password " + ShellWord(clerk)), 1);
-    EXPECT_NE(Err().find("there is no terminal"), std::string::npos) << Err();
+    EXPECT_NE(Err().find("was not given"), std::string::npos) << Err();
     EXPECT_TRUE(SignsIn(clerk, fresh));
+}
+
+// On a terminal a new password is asked twice, and nothing typed shows.
+TEST_P(OperatorsAdminTest, TheTerminalAsksTwiceAndShowsNoPassword) {
+    const std::string first = Account("first");
+    const std::string typo = "clerk's passwort";
+    struct Case {
+        const char* label;
+        std::vector<std::string> arguments;
+        std::vector<std::string> answers;
+        int status;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"answers differ",
+         {"operator", "add", first, "--role", "admin"},
+         {kAdminPassword, typo},
+         1,
+         "the two passwords differ; nothing was changed"},
+        {"no answer", {"operator", "add", first, "--role", "admin"}, {""}, 1, "was not given"},
+        {"answers agree",
+         {"operator", "add", first, "--role", "admin"},
+         {kAdminPassword, kAdminPassword},
+         0,
+         "added"},
+        {"the sign-in asked",
+         {"--operator", first, "operator", "password", first},
+         {kAdminPassword, kClerkPassword, kClerkPassword},
+         0,
+         "changed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const TerminalRun run = RunAdminOnTerminal(c.arguments, c.answers);
+        EXPECT_EQ(run.status, c.status) << run.shown;
+        EXPECT_NE(run.shown.find(c.says), std::string::npos) << run.shown;
+        for (const std::string& answer : c.answers) {
+            if (!answer.empty()) {
+                EXPECT_EQ(run.shown.find(answer), std::string::npos) << run.shown;
+            }
+        }
+    }
+    admin = first;
+    EXPECT_EQ(Listed(first), "admin yes");
+    EXPECT_TRUE(SignsIn(first, kClerkPassword));
 }
 
 } // namespace

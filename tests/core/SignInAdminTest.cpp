@@ -165,7 +165,7 @@ TEST_P(SignInAdminTest, APasswordNeedsStandardInputOrATerminal) {
     };
     const std::vector<Case> cases = {
         {"no terminal", "--operator " + ShellWord(admin) + " operator list", "", 1,
-         "there is no terminal to ask for the password of"},
+         "was not given: type it on the terminal"},
         {"input ends", "--operator " + ShellWord(admin) + " --password-stdin operator list", "", 1,
          "standard input ended before the password of"},
         {"--password-stdin without --operator", "--password-stdin operator list",
