@@ -58,6 +58,19 @@ bool AcceptableName(const std::string& name) {
     return checked.ok;
 }
 
+// A new password for the account named, read once its name is found acceptable, then the
+// change made with it on the register; the exit status.
+template <typename Change>
+int WithNewPassword(const AccountArgs& account, const std::string& done, Change change) {
+    if (!AcceptableName(account.name))
+        return 1;
+    const auto password = NewPassword(account.name, account.passwordFromInput);
+    hv::CAdoDb db;
+    if (!password || !OpenConfiguredRegister(db))
+        return 1;
+    return Report(change(db, *password), done);
+}
+
 int AddAccount(const AccountArgs& account) {
     const auto role = hv::ParseRole(*account.role);
     if (!role) {
@@ -65,25 +78,18 @@ int AddAccount(const AccountArgs& account) {
                   << "'\n";
         return 2;
     }
-    if (!AcceptableName(account.name))
-        return 1;
-    const auto password = NewPassword(account.name, account.passwordFromInput);
-    hv::CAdoDb db;
-    if (!password || !OpenConfiguredRegister(db))
-        return 1;
-    return Report(hv::AddAccount(db, account.name, *role, *password),
-                  "added the " + std::string(hv::RoleTitle(*role)) + " " + account.name);
+    return WithNewPassword(account,
+                           "added the " + std::string(hv::RoleTitle(*role)) + " " + account.name,
+                           [&](hv::CAdoDb& db, const std::string& password) {
+                               return hv::AddAccount(db, account.name, *role, password);
+                           });
 }
 
 int SetPassword(const AccountArgs& account) {
-    if (!AcceptableName(account.name))
-        return 1;
-    const auto password = NewPassword(account.name, account.passwordFromInput);
-    hv::CAdoDb db;
-    if (!password || !OpenConfiguredRegister(db))
-        return 1;
-    return Report(hv::SetAccountPassword(db, account.name, *password),
-                  "the password of " + account.name + " was changed");
+    return WithNewPassword(account, "the password of " + account.name + " was changed",
+                           [&](hv::CAdoDb& db, const std::string& password) {
+                               return hv::SetAccountPassword(db, account.name, password);
+                           });
 }
 
 int SetActive(const AccountArgs& account, bool active) {
