@@ -3,6 +3,7 @@
 
 #include "AdminAccountsFixture.h"
 #include "AnalysisTestSupport.h"
+#include "access/AccessTexts.h"
 #include "access/Roles.h"
 #include "analysis/AnalysisRun.h"
 
@@ -140,7 +141,8 @@ TEST_P(SignInAdminTest, WithAccountsEachCommandAsksItsRole) {
                 EXPECT_EQ(Err(), "halvoret-admin: " + RefusalText(*c.action) + "\n");
                 break;
             case Caller::WrongPassword:
-                EXPECT_NE(Err().find("Nothing was done."), std::string::npos) << Err();
+                EXPECT_EQ(Err(), std::string("halvoret-admin: ") + kSignInRefusedText +
+                                     "\nNothing was done.\n");
                 break;
             default:
                 EXPECT_NE(Err().find("sign in with --operator NAME"), std::string::npos) << Err();
@@ -174,7 +176,7 @@ TEST_P(SignInAdminTest, APasswordNeedsStandardInputOrATerminal) {
          kAdminPassword + "\n", 1, "sign in with --operator NAME"},
         {"--operator without a name", "--operator", "", 2, "Usage:"},
         {"unknown account", "--operator nobody --password-stdin operator list",
-         kAdminPassword + "\n", 1, "Nothing was done."},
+         kAdminPassword + "\n", 1, kSignInRefusedText},
         {"a line end of another system",
          "--operator " + ShellWord(admin) + " --password-stdin operator list",
          kAdminPassword + "\r\n", 0, ""},
