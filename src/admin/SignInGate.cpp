@@ -2,6 +2,7 @@
 
 #include "PasswordInput.h"
 #include "access/Accounts.h"
+#include "access/RegisterVersion.h"
 #include "access/Session.h"
 #include "data/AdoDb.h"
 
@@ -45,6 +46,16 @@ int SignInGate::Admit(const AdminCommand& command, const AdminArgs& args,
                       const SignInOptions& options) {
     if (command.gate == Gate::None)
         return 0;
+    // A command on the register's data meets it at this program's version: a file made by
+    // an earlier one is upgraded first (and a copy kept), a newer or an older server
+    // register is refused.
+    if (command.gate == Gate::SignIn) {
+        const hv::Outcome current = hv::EnsureRegisterCurrent();
+        if (!current.message.empty())
+            std::cerr << "halvoret-admin: " << current.message << '\n';
+        if (!current)
+            return 1;
+    }
     std::string reason;
     const Accounts accounts = AccountsOfRegister(reason);
     if (accounts == Accounts::Unknown) {

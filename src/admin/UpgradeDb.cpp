@@ -31,26 +31,23 @@ int RunUpgradeDb(const AdminArgs& args) {
                   << " could not be read: " << db.LastError() << '\n';
         return 1;
     }
-    switch (hv::FitOfVersion(*version)) {
-    case hv::VersionFit::Current:
-        std::cout << "The register on " << where << " is at version " << *version
-                  << " already; nothing was changed.\n";
-        return 0;
-    case hv::VersionFit::Newer:
-        std::cerr << "halvoret-admin: " << hv::VersionMismatchText(*version, true) << '\n';
+    if (hv::FitOfVersion(*version) == hv::VersionFit::Newer) {
+        std::cerr << "halvoret-admin: " << hv::VersionMismatchText(*version, true, where) << '\n';
         return 1;
-    case hv::VersionFit::Older:
-        break;
     }
+    // On a register that is current already the group roles get their rights anew.
     const hv::Outcome upgraded = hv::UpgradeServerRegister(db);
     if (!upgraded) {
         std::cerr << "halvoret-admin: the register on " << where
                   << " was not upgraded, nothing was changed: " << upgraded.message << '\n';
         return 1;
     }
-    std::cout << "The register on " << where << " was upgraded from version " << *version << " to "
-              << hv::kRegisterVersion << ".\n";
-    if (!upgraded.message.empty())
-        std::cout << upgraded.message << '\n';
+    if (*version == hv::kRegisterVersion)
+        std::cout << "The register on " << where << " is at version " << *version
+                  << " already; the group roles halvoret_operator and halvoret_admin were "
+                     "granted their rights anew.\n";
+    else
+        std::cout << "The register on " << where << " was upgraded from version " << *version
+                  << " to " << hv::kRegisterVersion << ".\n";
     return 0;
 }
