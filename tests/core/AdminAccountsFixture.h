@@ -9,6 +9,7 @@
 #include "DatabaseTest.h"
 #include "RegisterDump.h"
 #include "TempDir.h"
+#include "access/ServerAccess.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -25,6 +26,13 @@ class AdminAccountsTest : public DatabaseTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::exists(AdminProgram())) << "build halvoret-admin first";
+        if (!OnServer())
+            return;
+        // The group roles that the owner's init-db --station-role or upgrade-db grants.
+        CAdoDb owner;
+        ASSERT_TRUE(owner.Open(install.databaseUrl()));
+        std::string error;
+        ASSERT_TRUE(GrantGroupRoles(owner, error)) << error;
     }
     ~AdminAccountsTest() override {
         CAdoDb::CloseIdleConnections();
