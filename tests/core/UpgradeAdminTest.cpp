@@ -21,8 +21,9 @@ protected:
         CAdoDb db;
         ASSERT_TRUE(db.Open(install.location()));
         for (const TableDef& table : SchemaTables()) {
-            if (table.since > 1)
+            if (table.since > 1) {
                 ASSERT_TRUE(db.Execute("DROP TABLE " + table.name)) << db.LastError();
+            }
         }
         if (db.IsServer()) {
             ASSERT_TRUE(db.Execute("DROP FUNCTION halvoret_trail_append"));
