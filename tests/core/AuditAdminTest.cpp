@@ -54,6 +54,11 @@ std::vector<std::string> PersonColumn(const std::string& listing) {
 
 class AuditAdminTest : public AdminAccountsTest {
 protected:
+    // Entries written here in a file register are dated by this clock; on a server by the
+    // server's.
+    FixedClock clock{InstantAt({2024, 6, 1, 10, 0, 0})};
+    ScopedClock useClock{clock};
+
     void AddEntries() {
         Append(
             {{TrailAction::PersonAdded, 7, std::nullopt, 1, ""},
