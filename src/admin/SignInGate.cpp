@@ -90,7 +90,10 @@ int SignInGate::Admit(const AdminCommand& command, const AdminArgs& args,
     const hv::SignInResult result = hv::SignIn(name, *password);
     Forget(password);
     if (!result.ok) {
-        std::cerr << "halvoret-admin: " << result.message << "\nNothing was done.\n";
+        std::cerr << "halvoret-admin: " << result.message << '\n';
+        if (result.unreachable && !result.reason.empty())
+            std::cerr << "halvoret-admin: " << result.reason << '\n';
+        std::cerr << "Nothing was done.\n";
         return 1;
     }
     m_signedIn = true;

@@ -202,9 +202,9 @@ TEST_P(OperatorsAdminTest, TheTerminalAsksTwiceAndShowsNoPassword) {
             }
         }
     }
-    admin = first;
-    EXPECT_EQ(Listed(first), "admin yes");
+    // Answers that differed added nothing, so the answers that agreed could add the name.
     EXPECT_TRUE(SignsIn(first, kClerkPassword));
+    EXPECT_FALSE(SignsIn(first, kAdminPassword));
 }
 
 } // namespace

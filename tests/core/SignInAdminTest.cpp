@@ -69,12 +69,17 @@ protected:
                                          "Anna,F,1980-01-01,165,60\n";
     }
 
-    // Runs one command as one caller, its outputs removed first; the exit status.
-    int Run(const GatedCommand& c, Caller caller) {
+    // Removes what a command wrote on an earlier run.
+    static void RemoveOutputs(const GatedCommand& c) {
         for (const std::string& file : c.made)
             fs::remove(file);
         fs::remove_all("Reports");
         fs::create_directory("Reports");
+    }
+
+    // Runs one command as one caller, its outputs removed first; the exit status.
+    int Run(const GatedCommand& c, Caller caller) {
+        RemoveOutputs(c);
         std::string command = c.command;
         if (const auto at = command.find("{meas}"); at != std::string::npos)
             command.replace(at, 6, std::to_string(measId));
@@ -128,6 +133,7 @@ TEST_P(SignInAdminTest, WithAccountsEachCommandAsksItsRole) {
             const bool admitted =
                 !c.action || who.caller == Caller::Administrator ||
                 (who.caller == Caller::Clerk && RolePermits(Role::Operator, *c.action));
+            RemoveOutputs(c);
             const std::string registerBefore = RegisterWithoutTrail();
             const auto filesBefore = Files();
             const int status = Run(c, who.caller);
@@ -150,7 +156,7 @@ TEST_P(SignInAdminTest, WithAccountsEachCommandAsksItsRole) {
             }
             EXPECT_EQ(Out(), "");
             EXPECT_EQ(RegisterWithoutTrail(), registerBefore);
-            // Outputs were removed before the run: a refused command leaves none.
+            // A refused command writes no output.
             EXPECT_EQ(Files(), filesBefore);
         }
     }
