@@ -3,6 +3,7 @@
 #include "PasswordInput.h"
 #include "TextTable.h"
 #include "access/Accounts.h"
+#include "access/ServerSignIn.h"
 #include "data/AdoDb.h"
 
 #include <iostream>
@@ -40,6 +41,19 @@ bool ParseAccountArgs(const AdminArgs& args, bool takesRole, bool takesPassword,
     return named && (!takesRole || parsed.role);
 }
 
+// Opens the register for a change of accounts. On a server an account is a login role, which
+// only a role allowed to create roles (the register's owner) may make or change: the
+// register as this station reaches it, not as the operator signed in, whose sign-in has
+// shown an administrator. The server still decides by the station's own role.
+bool OpenForAccounts(hv::CAdoDb& db) {
+    db.KeepFailures(true);
+    if (db.Open(hv::StationDatabase()))
+        return true;
+    std::cerr << "halvoret-admin: cannot open " << hv::DescribeDatabase(hv::StationDatabase())
+              << ": " << db.LastError() << '\n';
+    return false;
+}
+
 // Prints what the core answered (done, when it had nothing to say); the exit status.
 int Report(const hv::Outcome& outcome, const std::string& done) {
     if (!outcome) {
@@ -66,7 +80,7 @@ int WithNewPassword(const AccountArgs& account, const std::string& done, Change 
         return 1;
     const auto password = NewPassword(account.name, account.passwordFromInput);
     hv::CAdoDb db;
-    if (!password || !OpenConfiguredRegister(db))
+    if (!password || !OpenForAccounts(db))
         return 1;
     return Report(change(db, *password), done);
 }
@@ -94,7 +108,7 @@ int SetPassword(const AccountArgs& account) {
 
 int SetActive(const AccountArgs& account, bool active) {
     hv::CAdoDb db;
-    if (!OpenConfiguredRegister(db))
+    if (!OpenForAccounts(db))
         return 1;
     return Report(hv::SetAccountActive(db, account.name, active),
                   (active ? "enabled " : "disabled ") + account.name);
