@@ -1,5 +1,7 @@
 #pragma once
 
+#include "access/Roles.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,11 +11,23 @@
 // stderr.
 using AdminArgs = std::vector<std::string>;
 
+// How a command meets a register with operator accounts.
+enum class Gate {
+    None,   // no sign-in: the command makes a register of its own
+    SignIn, // a sign-in whose role permits the command's action
+    // The same, but where the register's accounts cannot be read the command goes on: it
+    // replaces the register or works on another one.
+    SignInWhereReadable,
+};
+
 struct AdminCommand {
     const char* name;
     const char* usage;   // the arguments, for the help text
     const char* summary; // one line
     int (*run)(const AdminArgs& args);
+    Gate gate;
+    // What the command asks of the role signed in (unused where gate is None).
+    hv::Action (*action)(const AdminArgs& args);
 };
 
 int RunInitDb(const AdminArgs& args);
@@ -25,12 +39,18 @@ int RunRestore(const AdminArgs& args);
 int RunImportPersons(const AdminArgs& args);
 int RunExport(const AdminArgs& args);
 int RunPdf(const AdminArgs& args);
+int RunOperator(const AdminArgs& args);
+int RunAudit(const AdminArgs& args);
+int RunUpgradeDb(const AdminArgs& args);
 
 namespace hv {
 class CAdoDb;
 class CAnalysisRun;
 } // namespace hv
 
+// Opens the configured register for a command, keeping its failures; false (the reason on
+// stderr) when it cannot be reached.
+bool OpenConfiguredRegister(hv::CAdoDb& db);
 // Opens the database at url for a command, keeping its failures; false (the reason on
 // stderr) when it cannot be reached.
 bool OpenServerRegister(hv::CAdoDb& db, const std::string& url);
@@ -41,5 +61,6 @@ bool CheckServerUrl(const std::string& url);
 // value or a page could not be stored (the reason is on stderr).
 bool AnalyseTest(hv::CAnalysisRun& run, std::int32_t measId);
 
-// A test's key as typed: a whole positive number and nothing else.
-bool ParseMeasId(const std::string& text, std::int32_t& measId);
+// A key as typed (a test's MeasID, a person's ExamerID): a whole positive number and nothing
+// else.
+bool ParseKey(const std::string& text, std::int32_t& key);

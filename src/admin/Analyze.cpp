@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <iostream>
 
-bool ParseMeasId(const std::string& text, std::int32_t& measId) {
+bool ParseKey(const std::string& text, std::int32_t& key) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, measId);
-    return ec == std::errc() && ptr == end && measId > 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), end, key);
+    return ec == std::errc() && ptr == end && key > 0;
 }
 
 bool AnalyseTest(hv::CAnalysisRun& run, std::int32_t measId) {
@@ -25,7 +25,7 @@ bool AnalyseTest(hv::CAnalysisRun& run, std::int32_t measId) {
 
 int RunAnalyze(const AdminArgs& args) {
     std::int32_t measId = 0;
-    if (args.size() != 1 || !ParseMeasId(args[0], measId)) {
+    if (args.size() != 1 || !ParseKey(args[0], measId)) {
         std::cerr << "usage: halvoret-admin analyze MEASID\n";
         return 2;
     }

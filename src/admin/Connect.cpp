@@ -69,6 +69,15 @@ bool OpenServerRegister(hv::CAdoDb& db, const std::string& url) {
     return false;
 }
 
+bool OpenConfiguredRegister(hv::CAdoDb& db) {
+    db.KeepFailures(true);
+    if (db.Open())
+        return true;
+    std::cerr << "halvoret-admin: cannot open " << hv::DescribeDatabase(hv::ConfiguredDatabase())
+              << ": " << db.LastError() << '\n';
+    return false;
+}
+
 bool CheckServerUrl(const std::string& url) {
     const auto problem = hv::ServerUrlProblem(url);
     if (!problem)

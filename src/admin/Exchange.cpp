@@ -118,7 +118,7 @@ int RunExport(const AdminArgs& args) {
     hv::ExportOutcome outcome;
     if (what == "results") {
         std::int32_t measId = 0;
-        if (!ParseMeasId(args[1], measId)) {
+        if (!ParseKey(args[1], measId)) {
             std::cerr << kExportUsage;
             return 2;
         }

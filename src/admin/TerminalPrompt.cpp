@@ -12,15 +12,12 @@ struct FileCloser {
 
 } // namespace
 
-std::optional<std::string> TerminalPasswordPrompt::AskPassword(const std::string& where,
-                                                               const std::string& problem) {
+std::optional<std::string> AskHidden(const std::string& question, const std::string& problem) {
     std::unique_ptr<std::FILE, FileCloser> tty(std::fopen("/dev/tty", "r+"));
     if (!tty)
         return std::nullopt;
-    if (!problem.empty())
-        std::fprintf(tty.get(), "%s\n", problem.c_str());
-    std::fprintf(tty.get(), "Password for %s: ", where.c_str());
-    std::fflush(tty.get());
+    // The echo goes off before the question shows, so an answer typed once it shows is
+    // never echoed nor thrown away with what was typed ahead.
     const int fd = fileno(tty.get());
     termios shown{};
     const bool echoOff = tcgetattr(fd, &shown) == 0;
@@ -29,15 +26,24 @@ std::optional<std::string> TerminalPasswordPrompt::AskPassword(const std::string
         hidden.c_lflag &= static_cast<tcflag_t>(~ECHO);
         tcsetattr(fd, TCSAFLUSH, &hidden);
     }
-    std::string password;
+    if (!problem.empty())
+        std::fprintf(tty.get(), "%s\n", problem.c_str());
+    std::fprintf(tty.get(), "%s", question.c_str());
+    std::fflush(tty.get());
+    std::string answer;
     int c;
     while ((c = std::fgetc(tty.get())) != EOF && c != '\n')
-        password.push_back(static_cast<char>(c));
+        answer.push_back(static_cast<char>(c));
     if (echoOff)
         tcsetattr(fd, TCSAFLUSH, &shown);
     std::fprintf(tty.get(), "\n");
     // An empty answer gives up, as the end of the input does.
-    if (password.empty())
+    if (answer.empty())
         return std::nullopt;
-    return password;
+    return answer;
+}
+
+std::optional<std::string> TerminalPasswordPrompt::AskPassword(const std::string& where,
+                                                               const std::string& problem) {
+    return AskHidden("Password for " + where + ": ", problem);
 }

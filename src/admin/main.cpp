@@ -3,6 +3,8 @@
 // HALVORET_DATABASE or halvoret.ini names, else DataBase/DataBase.mdb; Reports/).
 
 #include "AdminCommands.h"
+#include "PasswordInput.h"
+#include "SignInGate.h"
 #include "TerminalPrompt.h"
 #include "common/Version.h"
 #include "common/WorkFiles.h"
@@ -16,45 +18,87 @@
 
 namespace {
 
+template <hv::Action action> hv::Action Always(const AdminArgs&) {
+    return action;
+}
+
+// The results of one test are an operator's to export; a group's persons or summary are
+// the register's.
+hv::Action ExportAction(const AdminArgs& args) {
+    return !args.empty() && args.front() == "results" ? hv::Action::ExportTestResults
+                                                      : hv::Action::ExportRegister;
+}
+
+using enum hv::Action;
+
 constexpr std::array kCommands{
     AdminCommand{"init-db", "PATH | URL [--station-role NAME]",
                  "create the delivered database: a new file (never overwrites one), or the "
                  "tables and rows in an empty server database; --station-role grants a server "
                  "role the rights a station needs (also on a register made earlier)",
-                 &RunInitDb},
+                 &RunInitDb, Gate::None, nullptr},
     AdminCommand{"connect", "URL | --local",
                  "check that a server holds the register and this role can read it, then "
                  "write its URL to halvoret.ini; --local goes back to DataBase/DataBase.mdb",
-                 &RunConnect},
+                 &RunConnect, Gate::SignInWhereReadable, &Always<ConnectRegister>},
     AdminCommand{"migrate", "FILE URL",
                  "copy the register of a database file into an empty server database in one "
                  "transaction, every key kept, every table's row count checked",
-                 &RunMigrate},
+                 &RunMigrate, Gate::SignInWhereReadable, &Always<ConnectRegister>},
     AdminCommand{"analyze", "MEASID",
                  "analyse a test: write its report pages to Reports/ and its summary rows",
-                 &RunAnalyze},
+                 &RunAnalyze, Gate::SignIn, &Always<Analyse>},
     AdminCommand{"pdf", "MEASID FILE.pdf",
                  "analyse a test and write the composite report and all its reports into one "
                  "PDF file, with header, footer and page numbers (an existing FILE is replaced "
                  "only once the new one is complete)",
-                 &RunPdf},
+                 &RunPdf, Gate::SignIn, &Always<PrintReports>},
     AdminCommand{"backup", "ZIP",
                  "write a backup archive of the register (an existing ZIP is replaced only "
                  "once the new one is complete); a damaged database is packed all the same, "
                  "with a warning and exit status 3",
-                 &RunBackup},
+                 &RunBackup, Gate::SignIn, &Always<BackupRegister>},
     AdminCommand{"restore", "--yes ZIP",
                  "replace the register by the database in a backup archive; --yes confirms the "
                  "replacement (run it while the program is closed)",
-                 &RunRestore},
+                 &RunRestore, Gate::SignInWhereReadable, &Always<RestoreRegister>},
     AdminCommand{"import-persons", "[--create-group] [--dry-run] GROUP FILE",
                  "import the persons of a CSV file into a group (its name, or # and its "
                  "GroupID): every row, or none when any row is not valid",
-                 &RunImportPersons},
+                 &RunImportPersons, Gate::SignIn, &Always<ImportPersons>},
     AdminCommand{"export", "persons GROUP FILE | results MEASID FILE | summary GROUP FILE",
                  "write a CSV file: a group's persons, a test's results, or the latest "
                  "results of a group's persons",
-                 &RunExport},
+                 &RunExport, Gate::SignIn, &ExportAction},
+    AdminCommand{"upgrade-db", "URL",
+                 "bring a server register made by an earlier version up to this one, in one "
+                 "transaction: the tables of accounts and trail, the group roles "
+                 "halvoret_operator and halvoret_admin with their rights, and the trail's "
+                 "function (run it as the register's owner)",
+                 &RunUpgradeDb, Gate::SignInWhereReadable, &Always<ConnectRegister>},
+    // Commands with several forms have an entry for each; the first runs them all.
+    AdminCommand{"operator", "add NAME --role admin|operator [--password-stdin]",
+                 "add an operator account (the first must be an admin); its password, of at "
+                 "least 10 characters, is asked twice on the terminal, or read once from "
+                 "standard input with --password-stdin",
+                 &RunOperator, Gate::SignIn, &Always<ManageAccounts>},
+    AdminCommand{"operator", "list", "list the operator accounts with role and state", &RunOperator,
+                 Gate::SignIn, &Always<ManageAccounts>},
+    AdminCommand{"operator", "disable NAME | enable NAME",
+                 "stop an account from signing in, or let it again (accounts are never "
+                 "deleted; the last active admin stays)",
+                 &RunOperator, Gate::SignIn, &Always<ManageAccounts>},
+    AdminCommand{"operator", "password NAME [--password-stdin]",
+                 "set a new password for an account, asked as for add", &RunOperator, Gate::SignIn,
+                 &Always<ManageAccounts>},
+    AdminCommand{"audit", "[--person EXAMERID] [--since YYYY-MM-DD] [--csv FILE]",
+                 "list the trail of who did what and when, for one person or from a day on "
+                 "(UTC), or write it to a CSV file",
+                 &RunAudit, Gate::SignIn, &Always<ManageAccounts>},
+    AdminCommand{"audit", "--verify",
+                 "check the chain of every entry of the trail: prints \"intact: N entries\", "
+                 "or names the first entry that does not fit and ends with exit status 3",
+                 &RunAudit, Gate::SignIn, &Always<ManageAccounts>},
 };
 
 // One entry of the help: the tag, then its text wrapped beside it (or below it, when the
@@ -86,18 +130,29 @@ void PrintEntry(std::ostream& out, std::string_view tag, std::string_view text) 
 }
 
 void PrintUsage(std::ostream& out) {
-    out << "Usage: halvoret-admin COMMAND [ARGS]\n"
+    out << "Usage: halvoret-admin [--operator NAME [--password-stdin]] COMMAND [ARGS]\n"
            "The command-line companion of Halvoret, for operators and scripts. It works in\n"
            "the current folder like the program itself (DataBase/DataBase.mdb, Reports/).\n"
-           "\nCommands:\n";
-    for (const AdminCommand& c : kCommands)
-        PrintEntry(out, std::string(c.name) + ' ' + c.usage, c.summary);
+           "Once the register has operator accounts, every command but init-db signs in\n"
+           "first and runs only what the operator's role permits.\n"
+           "\nOptions:\n";
+    PrintEntry(out, "--operator NAME",
+               "sign in as the operator account NAME (given before the command); the "
+               "password is asked on the terminal");
+    PrintEntry(out, "--password-stdin",
+               "read the sign-in password from the first line of standard input instead; a "
+               "command that reads a password of its own from standard input takes the next "
+               "line");
     PrintEntry(out, "--help", "show this help and exit");
     PrintEntry(out, "--version", "show the version and exit");
+    out << "\nCommands:\n";
+    for (const AdminCommand& c : kCommands)
+        PrintEntry(out, std::string(c.name) + ' ' + c.usage, c.summary);
     out << "\nExit status:\n"
-           "  0 on success, 1 when the command failed (the reason is printed), 2 for a\n"
-           "  command line that is not understood; a backup of a damaged database that\n"
-           "  was written all the same ends with 3.\n";
+           "  0 on success, 1 when the command failed or was refused (the reason is\n"
+           "  printed), 2 for a command line that is not understood; a backup of a damaged\n"
+           "  database that was written all the same, and a trail whose chain is broken\n"
+           "  (audit --verify), end with 3.\n";
 }
 
 // Messages of the core reach the terminal; questions are answered No so that nothing
@@ -115,14 +170,34 @@ public:
     }
 };
 
+// Reads the options before the command into options; the position of the command, or 0
+// for a command line that is not understood.
+int ReadOptions(int argc, char** argv, SignInOptions& options) {
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--operator" && i + 1 < argc && !options.operatorName)
+            options.operatorName = argv[++i];
+        else if (arg == "--password-stdin" && !options.passwordFromInput)
+            options.passwordFromInput = true;
+        else
+            break;
+    }
+    const bool complete = i < argc && (options.operatorName || !options.passwordFromInput) &&
+                          (!options.operatorName || !options.operatorName->empty());
+    return complete ? i : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    SignInOptions options;
+    const int at = ReadOptions(argc, argv, options);
+    if (at == 0) {
         PrintUsage(std::cerr);
         return 2;
     }
-    const std::string_view name = argv[1];
+    const std::string_view name = argv[at];
     if (name == "--help" || name == "-h" || name == "help") {
         PrintUsage(std::cout);
         return 0;
@@ -131,6 +206,19 @@ int main(int argc, char** argv) {
         std::cout << "halvoret-admin " << hv::ProgramVersion() << '\n';
         return 0;
     }
+    const AdminCommand* command = nullptr;
+    for (const AdminCommand& c : kCommands)
+        if (!command && name == c.name)
+            command = &c;
+    if (!command) {
+        std::cerr << "halvoret-admin: unknown command '" << name << "'\n";
+        PrintUsage(std::cerr);
+        return 2;
+    }
+    // The sign-in's line comes first, whether or not the register asks for it, so a script's
+    // lines mean the same on every register.
+    if (options.passwordFromInput)
+        options.inputLine = ReadInputLine();
     // What the commands write holds persons' data: for the owner only. Work that an earlier
     // run left behind is removed first.
     hv::RestrictNewFiles();
@@ -139,10 +227,9 @@ int main(int argc, char** argv) {
     hv::SetMessageSink(&sink);
     TerminalPasswordPrompt prompt;
     hv::SetPasswordPrompt(&prompt);
-    for (const AdminCommand& c : kCommands)
-        if (name == c.name)
-            return c.run(AdminArgs(argv + 2, argv + argc));
-    std::cerr << "halvoret-admin: unknown command '" << name << "'\n";
-    PrintUsage(std::cerr);
-    return 2;
+    const AdminArgs args(argv + at + 1, argv + argc);
+    SignInGate gate;
+    if (const int refused = gate.Admit(*command, args, options))
+        return refused;
+    return command->run(args);
 }

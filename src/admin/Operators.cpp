@@ -1,0 +1,153 @@
+// halvoret-admin operator: the operator accounts of the register.
+#include "AdminCommands.h"
+#include "PasswordInput.h"
+#include "TextTable.h"
+#include "access/Accounts.h"
+#include "access/ServerSignIn.h"
+#include "data/AdoDb.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: halvoret-admin operator add NAME --role admin|operator [--password-stdin]\n"
+    "       halvoret-admin operator list\n"
+    "       halvoret-admin operator disable NAME\n"
+    "       halvoret-admin operator enable NAME\n"
+    "       halvoret-admin operator password NAME [--password-stdin]\n";
+
+// What follows "operator" and its sub-command.
+struct AccountArgs {
+    std::string name;
+    std::optional<std::string> role;
+    bool passwordFromInput = false;
+};
+
+// The account's name and the options a sub-command allows; false for anything else.
+bool ParseAccountArgs(const AdminArgs& args, bool takesRole, bool takesPassword,
+                      AccountArgs& parsed) {
+    bool named = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (takesRole && args[i] == "--role" && i + 1 < args.size() && !parsed.role)
+            parsed.role = args[++i];
+        else if (takesPassword && args[i] == "--password-stdin" && !parsed.passwordFromInput)
+            parsed.passwordFromInput = true;
+        else if (!named && !args[i].starts_with("--"))
+            parsed.name = args[i], named = true;
+        else
+            return false;
+    }
+    return named && (!takesRole || parsed.role);
+}
+
+// Opens the register for a change of accounts. On a server an account is a login role, which
+// only a role allowed to create roles (the register's owner) may make or change: the
+// register as this station reaches it, not as the operator signed in, whose sign-in has
+// shown an administrator. The server still decides by the station's own role.
+bool OpenForAccounts(hv::CAdoDb& db) {
+    db.KeepFailures(true);
+    if (db.Open(hv::StationDatabase()))
+        return true;
+    std::cerr << "halvoret-admin: cannot open " << hv::DescribeDatabase(hv::StationDatabase())
+              << ": " << db.LastError() << '\n';
+    return false;
+}
+
+// Prints what the core answered (done, when it had nothing to say); the exit status.
+int Report(const hv::Outcome& outcome, const std::string& done) {
+    if (!outcome) {
+        std::cerr << "halvoret-admin: " << outcome.message << '\n';
+        return 1;
+    }
+    std::cout << (outcome.message.empty() ? done : outcome.message) << '\n';
+    return 0;
+}
+
+// A name the register would refuse is refused before a password is asked for.
+bool AcceptableName(const std::string& name) {
+    const hv::Outcome checked = hv::CheckAccountName(name);
+    if (!checked)
+        std::cerr << "halvoret-admin: " << checked.message << '\n';
+    return checked.ok;
+}
+
+// A new password for the account named, read once its name is found acceptable, then the
+// change made with it on the register; the exit status.
+template <typename Change>
+int WithNewPassword(const AccountArgs& account, const std::string& done, Change change) {
+    if (!AcceptableName(account.name))
+        return 1;
+    const auto password = NewPassword(account.name, account.passwordFromInput);
+    hv::CAdoDb db;
+    if (!password || !OpenForAccounts(db))
+        return 1;
+    return Report(change(db, *password), done);
+}
+
+int AddAccount(const AccountArgs& account) {
+    const auto role = hv::ParseRole(*account.role);
+    if (!role) {
+        std::cerr << "halvoret-admin: the role is admin or operator, not '" << *account.role
+                  << "'\n";
+        return 2;
+    }
+    return WithNewPassword(account,
+                           "added the " + std::string(hv::RoleTitle(*role)) + " " + account.name,
+                           [&](hv::CAdoDb& db, const std::string& password) {
+                               return hv::AddAccount(db, account.name, *role, password);
+                           });
+}
+
+int SetPassword(const AccountArgs& account) {
+    return WithNewPassword(account, "the password of " + account.name + " was changed",
+                           [&](hv::CAdoDb& db, const std::string& password) {
+                               return hv::SetAccountPassword(db, account.name, password);
+                           });
+}
+
+int SetActive(const AccountArgs& account, bool active) {
+    hv::CAdoDb db;
+    if (!OpenForAccounts(db))
+        return 1;
+    return Report(hv::SetAccountActive(db, account.name, active),
+                  (active ? "enabled " : "disabled ") + account.name);
+}
+
+int ListAccounts() {
+    hv::CAdoDb db;
+    if (!OpenConfiguredRegister(db))
+        return 1;
+    const auto accounts = hv::ListAccounts(db);
+    if (!accounts) {
+        std::cerr << "halvoret-admin: the accounts could not be read: " << db.LastError() << '\n';
+        return 1;
+    }
+    if (accounts->empty()) {
+        std::cout << "The register has no operator accounts: nobody needs to sign in.\n";
+        return 0;
+    }
+    std::vector<std::vector<std::string>> rows{{"NAME", "ROLE", "ACTIVE"}};
+    for (const hv::Account& account : *accounts)
+        rows.push_back(
+            {account.name, std::string(hv::RoleKey(account.role)), account.active ? "yes" : "no"});
+    PrintTable(std::cout, rows);
+    return 0;
+}
+
+} // namespace
+
+int RunOperator(const AdminArgs& args) {
+    const std::string what = args.empty() ? std::string() : args.front();
+    AccountArgs account;
+    if (what == "list" && args.size() == 1)
+        return ListAccounts();
+    if (what == "add" && ParseAccountArgs(args, true, true, account))
+        return AddAccount(account);
+    if (what == "password" && ParseAccountArgs(args, false, true, account))
+        return SetPassword(account);
+    if ((what == "disable" || what == "enable") && ParseAccountArgs(args, false, false, account))
+        return SetActive(account, what == "enable");
+    std::cerr << kUsage;
+    return 2;
+}
