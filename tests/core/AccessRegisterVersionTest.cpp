@@ -4,12 +4,14 @@
 // restored upgraded.
 
 #include "DatabaseTest.h"
+#include "FirstVersionRegister.h"
 #include "LocalInstant.h"
 #include "RecordingSink.h"
 #include "access/RegisterVersion.h"
-#include "backup/DatabaseBackup.h"
+#include "access/Trail.h"
 #include "backup/DatabaseRestore.h"
 #include "common/Clock.h"
+#include "common/ZipWriter.h"
 #include "data/AdoDb.h"
 #include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
@@ -25,23 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Takes from an open register what the first version did not have: the tables of version
-// 2 and, on a server, the functions that came with them.
-void MakeFirstVersion(CAdoDb& db) {
-    for (const TableDef& table : SchemaTables())
-        if (table.since > 1)
-            ASSERT_TRUE(db.Execute("DROP TABLE " + table.name)) << db.LastError();
-    if (db.IsServer()) {
-        ASSERT_TRUE(db.Execute("DROP FUNCTION halvoret_trail_append"));
-        ASSERT_TRUE(db.Execute("DROP FUNCTION OperatorYesNo"));
-    }
-}
-
 void SetVersion(CAdoDb& db, int version) {
-    if (version == 1)
+    if (version == 1) {
         MakeFirstVersion(db);
-    else
+    } else {
         ASSERT_TRUE(db.Execute("UPDATE RegisterVersion SET Version=?", {version}));
+    }
 }
 
 // A group, a person in it and a test of the person: rows an upgrade must keep.
@@ -151,8 +142,13 @@ TEST_P(RegisterVersionTest, ARestoredBackupOfAnOlderRegisterIsUpgradedAndANewerO
             archived = PersonsOf(db);
             SetVersion(db, c.version);
         }
+        // Archived as a backup archives it; a backup by the program would write its entry
+        // into the trail first.
         const std::string archive = dir.file("Old.zip");
-        ASSERT_TRUE(BackupDatabase(file, archive).ok);
+        ZipWriter zip;
+        ASSERT_TRUE(zip.Create(archive, error)) << error;
+        ASSERT_EQ(zip.AddFile("DataBase.mdb", file, error), ZipWriter::AddResult::Added) << error;
+        ASSERT_TRUE(zip.Close(error)) << error;
 
         std::string kept;
         {
@@ -215,6 +211,14 @@ TEST_F(FileUpgradeTest, AnOlderFileIsCopiedAsideThenUpgradedWithItsRowsIntact) {
     ASSERT_TRUE(db.AddRow("Operator", {{"Name", "ana"}, {"Role", "admin"}, {"Active", 1}}));
     ASSERT_TRUE(db.OpenRecordset("SELECT Active FROM Operator"));
     EXPECT_EQ(db.GetLong("Active"), -1);
+
+    // The trail begins with the upgrade.
+    const auto entries = ReadTrail(db);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ(entries->front().action, "register.upgraded");
+    EXPECT_EQ(entries->front().detail, "version 1 to 2");
+    EXPECT_TRUE(VerifyTrail(db).intact);
 
     // The copy is the register as it was.
     CAdoDb old;

@@ -5,9 +5,11 @@
 
 #include "AdminProgram.h"
 #include "DatabaseTest.h"
+#include "FirstVersionRegister.h"
 #include "RecordingSink.h"
 #include "access/RegisterVersion.h"
 #include "access/ServerAccess.h"
+#include "access/Trail.h"
 #include "data/DeliveredDatabase.h"
 #include "data/PasswordPrompt.h"
 #include "data/Schema.h"
@@ -137,9 +139,10 @@ TEST_P(ServerRolesTest, EachGroupRoleMayDoWhatItsRoleMayAndTheServerRefusesTheRe
             const std::string& refusal = admin ? c.adminRefusal : c.operatorRefusal;
             const bool done = db.Execute(c.sql);
             EXPECT_EQ(done, refusal.empty()) << role << ": " << c.sql << "\n" << db.LastError();
-            if (!refusal.empty())
+            if (!refusal.empty()) {
                 EXPECT_NE(db.LastError().find(refusal), std::string::npos) << c.sql << "\n"
                                                                            << db.LastError();
+            }
         }
     }
     EXPECT_TRUE(sink.messages.empty());
@@ -210,6 +213,19 @@ TEST_P(ServerRolesTest, TheServerWritesTheSignedInRoleTheTimeAndTheChain) {
         EXPECT_NE(owner.GetText("Hash"), previous);
         previous = owner.GetText("Hash");
     }
+    // The program's own hash of every entry is the server's: one chain, checked alike on
+    // both engines.
+    const auto entries = ReadTrail(owner);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 2u);
+    for (const TrailEntry& entry : *entries)
+        EXPECT_EQ(TrailEntryHash(entry), entry.hash) << entry.trailId;
+    EXPECT_EQ(entries->back().detail, "LockAfterMinutes");
+    EXPECT_EQ(entries->front().examerId, 7);
+    EXPECT_EQ(entries->front().groupId, std::nullopt);
+    const TrailVerification verified = VerifyTrail(owner);
+    EXPECT_TRUE(verified.intact) << verified.message;
+    EXPECT_EQ(verified.entries, 2);
 }
 
 // A station role without accounts keeps every command, trail included.
@@ -244,11 +260,7 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheFirstVersion) {
     {
         CAdoDb owner;
         ASSERT_TRUE(owner.Open(install.databaseUrl()));
-        for (const TableDef& table : SchemaTables())
-            if (table.since > 1)
-                ASSERT_TRUE(owner.Execute("DROP TABLE " + table.name));
-        ASSERT_TRUE(owner.Execute("DROP FUNCTION halvoret_trail_append"));
-        ASSERT_TRUE(owner.Execute("DROP FUNCTION OperatorYesNo"));
+        MakeFirstVersion(owner);
         ASSERT_TRUE(owner.Execute("GRANT SELECT, INSERT, UPDATE, DELETE ON Examer, MeasData TO " +
                                   station));
         ASSERT_TRUE(owner.AddRow("Examer", {{"Name", "Kim Lee"}}));
@@ -274,6 +286,13 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheFirstVersion) {
     EXPECT_EQ(SchemaProblem(owner), std::nullopt);
     ASSERT_TRUE(owner.OpenRecordset("SELECT count(*) AS cnt FROM Examer"));
     EXPECT_EQ(owner.GetLong("cnt"), 1);
+    // The trail begins with the upgrade, written by the server as its owner.
+    const auto entries = ReadTrail(owner);
+    ASSERT_TRUE(entries);
+    ASSERT_EQ(entries->size(), 1u);
+    EXPECT_EQ(entries->front().action, "register.upgraded");
+    EXPECT_EQ(entries->front().detail, "version 1 to 2");
+    EXPECT_EQ(entries->front().operatorName, "postgres");
 
     CAdoDb::CloseIdleConnections();
     ScopedEnvironment configured(kDatabaseEnvironment, UrlOf(station));
@@ -288,6 +307,8 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheFirstVersion) {
     // Once more on the current register: nothing changes but the rights granted anew.
     EXPECT_TRUE(UpgradeServerRegister(owner).ok);
     EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion);
+    EXPECT_TRUE(VerifyTrail(owner).intact);
+    EXPECT_EQ(VerifyTrail(owner).entries, 2);
 }
 
 TEST_P(ServerRolesTest, ARegisterOfANewerProgramIsNotTouchedByTheUpgrade) {
@@ -320,9 +341,7 @@ TEST_P(ServerRolesTest, MigrateUpgradesAnOlderFileAndConnectRefusesANewerRegiste
         CAdoDb db;
         ASSERT_TRUE(db.Open(file));
         ASSERT_TRUE(db.AddRow("Examer", {{"Name", "Kim Lee"}}));
-        for (const TableDef& table : SchemaTables())
-            if (table.since > 1)
-                ASSERT_TRUE(db.Execute("DROP TABLE " + table.name));
+        MakeFirstVersion(db);
     }
     const std::string schema = install.schema() + "_moved";
     ASSERT_TRUE(install.RunOnServer("CREATE SCHEMA " + schema));

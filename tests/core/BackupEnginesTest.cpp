@@ -194,11 +194,12 @@ TEST_P(ServerBackupTest, AStationRoleBacksUpButMayNotRestore) {
     const std::string url =
         "postgresql://" + role + "@" + install.databaseUrl().substr(prefix.size());
     RememberPassword(url, "pw");
-    const std::string before = DumpRegister(install.location());
+    const std::string before = DumpRegister(install.location(), DumpTrail::Without);
     {
         ScopedEnvironment station(kDatabaseEnvironment, url);
         ASSERT_TRUE(BackupDatabase(ConfiguredDatabase(), "Backup.zip").ok);
-        EXPECT_EQ(DumpRegister(ArchivedDatabase("Backup.zip", "Archived.mdb")), before);
+        EXPECT_EQ(DumpRegister(ArchivedDatabase("Backup.zip", "Archived.mdb"), DumpTrail::Without),
+                  before);
         EXPECT_EQ(RestoreDatabase("Backup.zip", ConfiguredDatabase()).outcome,
                   RestoreOutcome::Failed);
     }
@@ -207,8 +208,7 @@ TEST_P(ServerBackupTest, AStationRoleBacksUpButMayNotRestore) {
         << sink.messages[0];
     EXPECT_NE(sink.messages[0].find(texts::kDatabaseUnchanged), std::string::npos);
     // The backup is in the trail; nothing else changed.
-    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without),
-              DumpRegister(ArchivedDatabase("Backup.zip", "Archived.mdb"), DumpTrail::Without));
+    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without), before);
     EXPECT_EQ(TrailActions(), std::vector<std::string>{"backup"});
     CAdoDb::CloseIdleConnections();
     install.RunOnServer("DROP OWNED BY " + role + "; DROP ROLE " + role);

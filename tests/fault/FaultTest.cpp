@@ -116,8 +116,9 @@ long ValueRowsOf(const Trial& t, std::int32_t measId) {
     return rows;
 }
 
+// The register's rows but its trail, to which a backup and a restore add their entries.
 std::string Dump(const Trial& t) {
-    const std::string dump = test::DumpRegister(t.location);
+    const std::string dump = test::DumpRegister(t.location, test::DumpTrail::Without);
     CAdoDb::CloseIdleConnections();
     return dump;
 }

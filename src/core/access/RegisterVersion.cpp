@@ -2,6 +2,7 @@
 
 #include "access/RegisterVersionTexts.h"
 #include "access/ServerAccess.h"
+#include "access/Trail.h"
 #include "backup/DatabaseFiles.h"
 #include "common/OleDate.h"
 #include "data/OperatorTexts.h"
@@ -37,6 +38,19 @@ bool AddNewerTables(CAdoDb& db, int held, std::string& error) {
     return Run(db, std::string("DELETE FROM ") + kVersionTable, error) &&
            Run(db, std::string("INSERT INTO ") + kVersionTable + " (Version) VALUES (?)", error,
                {kRegisterVersion});
+}
+
+// The trail records the upgrade inside its transaction; the detail names both versions.
+bool RecordUpgrade(CAdoDb& db, int held, std::string& error) {
+    const Outcome recorded =
+        AppendTrail(db, {TrailAction::RegisterUpgraded,
+                         {},
+                         {},
+                         {},
+                         "version " + std::to_string(held) + " to " + ProgramVersionText()});
+    if (!recorded)
+        error = recorded.message;
+    return recorded.ok;
 }
 
 // Runs work inside one transaction of db's: everything or, on failure, nothing.
@@ -166,8 +180,10 @@ Outcome BringRegisterForward(CAdoDb& db) {
     if (held.refusal)
         return Outcome::Failed(*held.refusal);
     std::string error;
-    if (FitOfVersion(held.version) == VersionFit::Older &&
-        !InOneTransaction(db, error, [&] { return AddNewerTables(db, held.version, error); }))
+    if (FitOfVersion(held.version) == VersionFit::Older && !InOneTransaction(db, error, [&] {
+            return AddNewerTables(db, held.version, error) &&
+                   (db.IsServer() || RecordUpgrade(db, held.version, error));
+        }))
         return Outcome::Failed(error);
     return Outcome::Done();
 }
@@ -189,7 +205,10 @@ UpgradeOutcome UpgradeFileRegister(const std::string& databasePath) {
     std::string error;
     if (!CopyAside(databasePath, copy, error))
         return NotUpgraded(where, error);
-    if (!InOneTransaction(db, error, [&] { return AddNewerTables(db, held.version, error); })) {
+    if (!InOneTransaction(db, error, [&] {
+            return AddNewerTables(db, held.version, error) &&
+                   RecordUpgrade(db, held.version, error);
+        })) {
         std::error_code ec;
         fs::remove(copy, ec);
         return NotUpgraded(where, error);
@@ -210,10 +229,11 @@ Outcome UpgradeServerRegister(CAdoDb& db) {
     // its rights from an earlier program keeps every command.
     std::string error;
     const bool upgraded = InOneTransaction(db, error, [&] {
-        return (FitOfVersion(held.version) == VersionFit::Current ||
-                AddNewerTables(db, held.version, error)) &&
+        const bool current = FitOfVersion(held.version) == VersionFit::Current;
+        return (current || AddNewerTables(db, held.version, error)) &&
                CreateTrailFunction(db, error) && GrantGroupRoles(db, error) &&
-               GrantFormerStationRoles(db, error);
+               GrantFormerStationRoles(db, error) &&
+               (current || RecordUpgrade(db, held.version, error));
     });
     if (!upgraded)
         return Outcome::Failed(error);

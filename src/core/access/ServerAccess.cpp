@@ -11,6 +11,7 @@ constexpr const char* kTrailFunctionBody = R"SQL(
 #variable_conflict use_variable
 DECLARE
     previous text;
+    last integer;
     id integer;
     stamp text;
     actor text := session_user;
@@ -18,9 +19,14 @@ DECLARE
 BEGIN
     -- One entry at a time, whoever writes: each names the one before it.
     PERFORM pg_advisory_xact_lock('trail'::regclass::oid::integer, 0);
-    SELECT t.Hash INTO previous FROM Trail t ORDER BY t.TrailID DESC LIMIT 1;
+    SELECT t.TrailID, t.Hash INTO last, previous FROM Trail t ORDER BY t.TrailID DESC LIMIT 1;
     previous := coalesce(previous, repeat('0', 64));
+    -- The entry's key comes after the last one's, also after rows written with their keys.
     id := nextval(pg_get_serial_sequence('trail', 'trailid'));
+    IF id <= last THEN
+        id := last + 1;
+        PERFORM setval(pg_get_serial_sequence('trail', 'trailid'), id);
+    END IF;
     stamp := to_char(clock_timestamp() AT TIME ZONE 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS"Z"');
     canonical := id::text || E'\n' || stamp || E'\n' || coalesce(station, '') || E'\n' ||
         actor || E'\n' || coalesce(action, '') || E'\n' || coalesce(examer::text, '') ||
