@@ -125,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Server, ServerBackupTest, ::testing::Values(DbEngine::P
 // A server's backup restores into a file, the file's backup restores onto a server, and the
 // register comes back the same, keys and counters included.
 TEST_P(ServerBackupTest, ABackupOfTheServerRestoresIntoAFileAndBack) {
+    // Each restore adds its own entry to the trail; the other rows come back as they were.
     const std::string before = DumpRegister(install.location(), DumpTrail::Without);
     const fs::path folder = install.path();
     ASSERT_TRUE(BackupDatabase(ConfiguredDatabase(), (folder / "Server.zip").string()).ok);
@@ -146,6 +147,8 @@ TEST_P(ServerBackupTest, ABackupOfTheServerRestoresIntoAFileAndBack) {
     ASSERT_EQ(RestoreDatabase((folder / "File.zip").string(), ConfiguredDatabase()).outcome,
               RestoreOutcome::Restored);
     EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without), before);
+    // The file's restore came with its rows; the file's backup entry stayed in the file.
+    EXPECT_EQ(TrailActions(), (std::vector<std::string>{"restore", "restore"}));
     // The server's counter never goes back: the tests made meanwhile had the keys 7 and 8.
     CAdoDb db;
     ASSERT_TRUE(db.Open());
@@ -204,7 +207,9 @@ TEST_P(ServerBackupTest, AStationRoleBacksUpButMayNotRestore) {
     EXPECT_NE(sink.messages[0].find("permission denied for table"), std::string::npos)
         << sink.messages[0];
     EXPECT_NE(sink.messages[0].find(texts::kDatabaseUnchanged), std::string::npos);
+    // The backup is in the trail; nothing else changed.
     EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without), before);
+    EXPECT_EQ(TrailActions(), std::vector<std::string>{"backup"});
     CAdoDb::CloseIdleConnections();
     install.RunOnServer("DROP OWNED BY " + role + "; DROP ROLE " + role);
 }

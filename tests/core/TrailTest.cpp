@@ -432,6 +432,9 @@ protected:
             chain.push_back(e);
             previous = e.hash;
         }
+        // The server's counter goes on after the keys given by hand, as the file's does.
+        if (OnServer())
+            Change("SELECT setval(pg_get_serial_sequence('trail', 'trailid'), ?)", {ids.back()});
     }
 
     static TrailEntry Entry(std::int64_t id, const std::string& previous) {

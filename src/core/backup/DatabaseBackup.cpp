@@ -1,6 +1,8 @@
 #include "backup/DatabaseBackup.h"
 
+#include "access/RegisterVersion.h"
 #include "access/Trail.h"
+#include "access/TrailTexts.h"
 #include "backup/BackupArchive.h"
 #include "backup/DatabaseFiles.h"
 #include "backup/ServerRegister.h"
@@ -31,6 +33,19 @@ bool IsDatabaseFile(const fs::path& database, const fs::path& target) {
         std::error_code fileError;
         return fs::weakly_canonical(fs::absolute(file), fileError) == wanted && !fileError;
     });
+}
+
+// The register copied records its backup. A register older than the trail keeps none: it
+// is backed up all the same, as it is before its upgrade.
+Outcome RecordBackup(const DatabaseLocation& database) {
+    CAdoDb db;
+    db.KeepFailures(true);
+    if (!db.Open(database))
+        return Outcome::Failed(texts::FillText(texts::kTrailNotWritten, {db.LastError()}));
+    const std::optional<int> version = ReadRegisterVersion(db);
+    if (version && FitOfVersion(*version) == VersionFit::Older)
+        return Outcome::Done();
+    return AppendTrail(db, {TrailAction::BackupWritten, {}, {}, {}, {}});
 }
 
 // Writes the archive. A database that fails its check is packed all the same (a copy is
@@ -78,9 +93,7 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
         return false;
     }
     // The register copied records the backup before the archive takes its place.
-    if (const Outcome recorded =
-            AppendTrail(database, {TrailAction::BackupWritten, {}, {}, {}, {}});
-        !recorded) {
+    if (const Outcome recorded = RecordBackup(database); !recorded) {
         error = recorded.message;
         return false;
     }
