@@ -3,6 +3,7 @@
 #include "data/MessageSink.h"
 #include "data/RegisterHealth.h"
 #include "testing/SimulatedHid.h"
+#include "ui/access/CStationSession.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/CSplashWnd.h"
 #include "ui/app/GuiMessageSink.h"
@@ -57,12 +58,13 @@ bool CPelmoraApp::InitInstance() {
     m_pPreviousPrompt = hv::SetPasswordPrompt(m_pMessageSink.get());
 
     m_pMainFrame = std::make_unique<CMainFrame>();
+    m_pSession = new CStationSession(m_pMainFrame.get(), [this] { ShowMainFrame(); });
     StartRegisterCheck();
 
     m_pSplash = new CSplashWnd;
     m_pSplash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(m_pSplash, &CSplashWnd::Finished, m_pMainFrame.get(),
-                     [this] { ShowMainFrame(); });
+                     [this] { m_pSession->Begin(); });
     m_pSplash->ShowFor(m_options.splashMs);
     return true;
 }

@@ -1,0 +1,15 @@
+#include "ui/widgets/WindowTrail.h"
+
+#include "data/AdoDb.h"
+#include "data/MessageSink.h"
+
+bool RecordInTrail(const hv::TrailEvent& event, bool showFailure) {
+    hv::CAdoDb db;
+    db.KeepFailures(!showFailure);
+    if (!db.Open())
+        return false;
+    const hv::Outcome outcome = hv::AppendTrail(db, event);
+    if (!outcome && showFailure && !outcome.message.empty())
+        hv::ShowMessage(outcome.message);
+    return outcome.ok;
+}
