@@ -163,6 +163,7 @@ void TestOperatorSession::signInWindowStandsBeforeTheFrame() {
     QVERIFY(app.MainFrame()->ButtonsBar()->Button(ctl::Lock)->isVisible());
     QVERIFY(app.MainFrame()->ButtonsBar()->Button(ctl::SignOut)->isVisible());
     QVERIFY(TrailHas("sign-in", kOperator));
+    SaveScreenshot(*app.MainFrame(), QStringLiteral("signed-in"));
 }
 
 void TestOperatorSession::withoutAccountsTheFrameComesAtOnce() {

@@ -1,12 +1,15 @@
+#include "ModalDriver.h"
 #include "PersonsUiSupport.h"
 #include "RecordingSink.h"
 #include "Screenshots.h"
 #include "TestDatabase.h"
 #include "access/Roles.h"
 #include "access/Session.h"
+#include "data/MessageSink.h"
 #include "ui/app/CBtnsBar.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/ControlIds.h"
+#include "ui/app/GuiMessageSink.h"
 #include "ui/persons/CChildList.h"
 #include "ui/persons/CTabPage1.h"
 #include "ui/settings/CDlgSetting.h"
@@ -15,8 +18,8 @@
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/RoleGate.h"
 
+#include <QMessageBox>
 #include <QPushButton>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest>
 #include <functional>
@@ -107,7 +110,7 @@ const std::vector<GatedButton>& GatedButtons() {
         {"export results of a test",
          [](Scene& s) {
              return s.frame.ReportPane()->findChild<QPushButton*>(
-                 QStringLiteral("btn%1").arg(ctl::view::ExportResults));
+                 QStringLiteral("button%1").arg(ctl::view::ExportResults));
          },
          hv::Action::ExportTestResults},
         {"operator accounts", [](Scene& s) { return s.hub.AccountsButton(); },
@@ -192,12 +195,25 @@ void TestRoleRefusals::buttonsShowWhatTheRoleMayDo() {
     QVERIFY(hv::RolePermits(hv::Role::Operator, hv::Action::ExportTestResults));
     QVERIFY(!hv::RolePermits(hv::Role::Operator, hv::Action::ChangeSettings));
 
+    // As the operator sees a refusal: a message box over the frame, the button greyed.
     TakeSeat(kSeats[1]);
     scene.Regate();
     scene.frame.show();
-    CBtnIcon* setting = scene.frame.ButtonsBar()->Button(ctl::Setting);
-    QToolTip::showText(setting->mapToGlobal(setting->rect().center()), setting->toolTip(), setting);
-    SaveScreenshot(scene.frame, QStringLiteral("refused-action"));
+    QVERIFY(QTest::qWaitForWindowExposed(&scene.frame));
+    GuiMessageSink boxes;
+    hv::MessageSink* previous = hv::SetMessageSink(&boxes);
+    QString shown;
+    ModalDriver driver([&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        shown = box->text();
+        SaveScreenshot(*box, QStringLiteral("refused-action"));
+        box->accept();
+    });
+    QTest::keyClick(scene.frame.PersonPane()->Tree(), Qt::Key_Delete);
+    hv::SetMessageSink(previous);
+    QVERIFY(driver.Handled());
+    QCOMPARE(shown, QStringLiteral("Only an administrator may delete persons."));
 }
 
 void TestRoleRefusals::otherRoutesAreRefusedBeforeAnythingChanges() {

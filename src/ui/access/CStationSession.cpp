@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -97,6 +98,8 @@ void CStationSession::ShowSignIn() {
 }
 
 void CStationSession::OnSignedIn() {
+    m_pSignIn = nullptr; // it closes itself
+
     m_pFrame->PersonPane()->FillTree();
     ShowSessionInFrame();
     m_idle.Activity(hv::CurrentClock().Now());
@@ -133,7 +136,8 @@ void CStationSession::OnUnlocked(const hv::SignedInOperator& who) {
     const std::string previous = m_pLock->LockedFor().name;
     if (who.name != previous)
         TakeOver(previous);
-    m_pLock->Release();
+    // The window goes with the next turn of the event loop; the station is open now.
+    std::exchange(m_pLock, nullptr)->Release();
     ShowSessionInFrame();
     m_idle.Activity(hv::CurrentClock().Now());
 }
