@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "access/RegisterVersion.h"
 #include "data/AdoDb.h"
 #include "data/DatabaseLocation.h"
 #include "data/DeliveredDatabase.h"
@@ -25,6 +26,14 @@ bool OpenSource(hv::CAdoDb& db, const std::string& file) {
         std::cerr << "halvoret-admin: " << file << " is not a register: " << *problem << '\n';
         return false;
     }
+    // A file of an older version moves to the server as this program's register.
+    const hv::UpgradeOutcome upgrade = hv::UpgradeFileRegister(file);
+    if (!upgrade.ok) {
+        std::cerr << "halvoret-admin: " << upgrade.message << '\n';
+        return false;
+    }
+    if (!upgrade.message.empty())
+        std::cout << upgrade.message << '\n';
     // A damaged file would carry its damage, or only part of its rows, onto the server.
     if (const auto damage = hv::RegisterDamage(db)) {
         std::cerr << "halvoret-admin: " << hv::DamagedRegisterText(db, *damage)

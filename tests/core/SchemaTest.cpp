@@ -3,6 +3,7 @@
 #include "DatabaseTest.h"
 #include "RecordingSink.h"
 #include "TestDatabase.h"
+#include "access/RegisterVersion.h"
 #include "data/AdoDb.h"
 #include "data/DeliveredDatabase.h"
 #include "data/SeedData.h"
@@ -49,7 +50,7 @@ TEST_P(SchemaTest, EveryTableExistsWithItsColumnsInOrder) {
                      "current_schema()"
                    : "select count(*) as cnt from sqlite_master where type='table' and name not "
                      "like 'sqlite%'"));
-    EXPECT_EQ(db.GetLong("cnt"), 47);
+    EXPECT_EQ(db.GetLong("cnt"), 50);
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> fixed = {
         {"GroupList", {"GroupID", "Name", "Description"}},
@@ -68,6 +69,11 @@ TEST_P(SchemaTest, EveryTableExistsWithItsColumnsInOrder) {
         {"SetValue",
          {"ReportStandard", "ReportShuoMing", "IfCanChu", "IfProg", "MachineLM", "PageHead",
           "PageFoot"}},
+        {"RegisterVersion", {"Version"}},
+        {"Operator", {"OperatorID", "Name", "Role", "PasswordHash", "Active"}},
+        {"Trail",
+         {"TrailID", "At", "Station", "Operator", "Action", "ExamerID", "MeasID", "GroupID",
+          "Detail", "PreviousHash", "Hash"}},
     };
     for (const auto& [table, columns] : fixed)
         EXPECT_EQ(ColumnsOf(db, table), columns) << table;
@@ -195,6 +201,18 @@ TEST_P(SchemaTest, OneSettingsRowWithTheDeliveredValues) {
     EXPECT_EQ(db.GetLong("MachineLM"), 20);
     EXPECT_EQ(db.Field("PageHead"), DbValue(""));
     EXPECT_EQ(db.Field("PageFoot"), DbValue(""));
+}
+
+TEST_P(SchemaTest, TheRegisterRecordsItsVersionAndStartsWithoutAccountsOrTrail) {
+    CAdoDb db;
+    ASSERT_TRUE(db.Open());
+    ASSERT_TRUE(db.OpenRecordset("select Version from RegisterVersion"));
+    ASSERT_EQ(db.RecordCount(), 1u);
+    EXPECT_EQ(db.GetLong("Version"), kRegisterVersion);
+    for (const char* table : {"Operator", "Trail"}) {
+        ASSERT_TRUE(db.OpenRecordset(std::string("select count(*) as cnt from ") + table));
+        EXPECT_EQ(db.GetLong("cnt"), 0) << table;
+    }
 }
 
 TEST_P(SchemaTest, DeletingATestLeavesItsValueRows) {

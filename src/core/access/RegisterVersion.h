@@ -23,6 +23,12 @@ VersionFit FitOfVersion(int version);
 // this program is too old for it; for an older server register, the command its owner must
 // run ("halvoret-admin upgrade-db URL").
 std::string VersionMismatchText(int version, bool server);
+// The same naming the register (DescribeDatabase) as where.
+std::string VersionMismatchText(int version, bool server, const std::string& where);
+
+// nullopt when the open register is of this program's version; otherwise the text that
+// refuses it (VersionMismatchText, or why its version cannot be read).
+std::optional<std::string> RegisterVersionProblem(CAdoDb& db);
 
 // Brings an older file register to kRegisterVersion: first copies it aside beside itself
 // under a dated name ("DataBase.mdb.before-upgrade-YYYY-MM-DD-hhmmss"), then adds what the
@@ -32,10 +38,28 @@ struct UpgradeOutcome {
     std::string message;
     std::string copyPath;
 };
+// A failure leaves the register as it was (and no copy) and says why; a register of a newer
+// version is refused. ok with an empty message when the register was already current.
 UpgradeOutcome UpgradeFileRegister(const std::string& databasePath);
+
+// Brings the open register forward in place, in one transaction, without a copy aside: for
+// a register that is itself a copy, as a backup being restored. Refuses a newer register.
+Outcome BringRegisterForward(CAdoDb& db);
 
 // The same for a server register, by its owner, in one transaction: the tables, the group
 // roles halvoret_operator and halvoret_admin with their grants, and the trail's function.
+// ok with an empty message: the caller says what was done; not ok with the reason alone. Run on a
+// current register it grants the roles their rights anew. A station role that an earlier program
+// granted its rights to becomes a member of halvoret_admin. The connected role must own the
+// register and may create roles.
 Outcome UpgradeServerRegister(CAdoDb& db);
+
+// What the program and the admin tool call when they start, before anything else uses the
+// register: the configured register, when it is a file of an older version, is upgraded
+// (UpgradeFileRegister), and the message says so and names the copy; a register of a newer
+// version, or an older one on a server, is refused with the text to show (not ok). ok with
+// an empty message when there is nothing to say; a register out of reach or not a register
+// at all is left to the usual messages of its first use.
+Outcome EnsureRegisterCurrent();
 
 } // namespace hv

@@ -1,5 +1,6 @@
 #include "backup/DatabaseRestore.h"
 
+#include "access/RegisterVersion.h"
 #include "backup/BackupArchive.h"
 #include "backup/DatabaseFiles.h"
 #include "backup/ServerRegister.h"
@@ -57,6 +58,14 @@ Failure DiskFull(const fs::path& copy) {
             std::string(texts::kDatabaseUnchanged)};
 }
 
+Outcome BringCopyForward(const fs::path& copy) {
+    CAdoDb db;
+    db.KeepFailures(true);
+    if (!db.Open(copy.string()))
+        return Outcome::Failed(db.LastError());
+    return BringRegisterForward(db);
+}
+
 // Extracts and checks the archive's database beside the live file. Empty on success. A step
 // that fails while the disk has no room left blames the disk, not the backup.
 std::optional<Failure> PrepareCopy(const fs::path& archive, const WorkFile& copy,
@@ -74,6 +83,11 @@ std::optional<Failure> PrepareCopy(const fs::path& archive, const WorkFile& copy
     if (!CheckRestorableDatabase(copy.path(), reason))
         return OutOfSpace(copy.path()) ? DiskFull(copy.path())
                                        : Unchanged(texts::kNoUsableDatabase, reason);
+    // A backup of an older register is restored upgraded, as the program upgrades a file
+    // when it starts; one of a newer program is refused.
+    if (const Outcome forward = BringCopyForward(copy.path()); !forward)
+        return OutOfSpace(copy.path()) ? DiskFull(copy.path())
+                                       : Unchanged(texts::kNoUsableDatabase, forward.message);
     // The copy must be on the disk before the rename may publish it. (A test's fault after
     // the check stands for this write failing.)
     if (options.Refused(FaultPoint::AfterCheck))

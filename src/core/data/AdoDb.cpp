@@ -1,5 +1,6 @@
 #include "data/AdoDb.h"
 
+#include "access/RegisterVersion.h"
 #include "common/CaseFolding.h"
 #include "data/AdoDbResult.h"
 #include "data/MessageSink.h"
@@ -150,6 +151,27 @@ bool IsFileConflict(sqlite3* db) {
     return code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
 }
 
+// nullopt when the open register is of this program's version (versioned: it has the table
+// that records one); otherwise the text that refuses it.
+std::optional<std::string> VersionMismatch(CAdoDb& db, bool versioned, const std::string& where) {
+    int version = 1;
+    if (versioned) {
+        const bool keep = db.KeepsFailures();
+        db.KeepFailures(true);
+        const bool read =
+            db.OpenRecordset(std::string("SELECT max(Version) AS version FROM ") + kVersionTable);
+        const DbValue value = read && !db.IsEOF() ? db.Field("version") : DbValue();
+        db.CloseRecordset();
+        db.KeepFailures(keep);
+        if (value.IsNull())
+            return where + ": " + (read ? "the register's version is missing" : db.LastError());
+        version = static_cast<int>(value.AsInt64());
+    }
+    if (FitOfVersion(version) == VersionFit::Current)
+        return std::nullopt;
+    return VersionMismatchText(version, db.IsServer(), where);
+}
+
 } // namespace
 
 CAdoDb::CAdoDb() = default;
@@ -192,11 +214,21 @@ bool CAdoDb::RecogniseRegister() {
         if (!found && missing.empty())
             missing = table;
     }
+    const std::string where = DescribeDatabase(m_location);
     if (read && missing.empty()) {
+        // A register of another version is refused before anything reads or writes it.
+        const bool versioned =
+            std::any_of(tables.rows.begin(), tables.rows.end(), [](const auto& row) {
+                return EqualsIgnoreCase(row.front().AsText(), kVersionTable);
+            });
+        const std::optional<std::string> mismatch = VersionMismatch(*this, versioned, where);
+        if (mismatch) {
+            Close();
+            return FailToConnect(*mismatch);
+        }
         m_server.registerFound = m_server.conn != nullptr;
         return true;
     }
-    const std::string where = DescribeDatabase(m_location);
     const std::string reason =
         !read ? where + ": " + m_lastError
         : tables.rows.empty()

@@ -1,5 +1,7 @@
 #include "data/DeliveredDatabase.h"
 
+#include "access/RegisterVersion.h"
+#include "access/ServerAccess.h"
 #include "data/AdoDb.h"
 #include "data/Schema.h"
 #include "data/SchemaCheck.h"
@@ -56,7 +58,8 @@ bool InsertSeedRows(CAdoDb& db, std::string& error) {
                {"INSERT INTO SetValue (ReportStandard, ReportShuoMing, IfCanChu, IfProg, "
                 "MachineLM, PageHead, PageFoot) VALUES (1, 1, 0, 0, 20, '', '')",
                 {}},
-               error);
+               error) &&
+           Run(db, {"INSERT INTO RegisterVersion (Version) VALUES (?)", {kRegisterVersion}}, error);
 }
 
 // The tables, indexes, triggers and seed rows, in one transaction.
@@ -149,10 +152,12 @@ bool CreateRegisterTables(CAdoDb& db, std::string& error) {
     std::string script;
     for (const std::string& sql : SchemaStatements(db.Engine()))
         script += sql + ";\n";
-    if (db.ExecuteScript(script))
-        return true;
-    error = db.LastError();
-    return false;
+    if (!db.ExecuteScript(script)) {
+        error = db.LastError();
+        return false;
+    }
+    // On a server the trail is written by the server's own function.
+    return !db.IsServer() || CreateTrailFunction(db, error);
 }
 
 bool CreateDeliveredDatabase(const std::string& pathOrUrl, std::string& error) {

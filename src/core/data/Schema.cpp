@@ -41,9 +41,9 @@ struct YesNoColumn {
     const char* table;
     const char* column;
 };
-constexpr std::array kYesNoColumns{YesNoColumn{"Examer", "Sex"},
-                                   YesNoColumn{"ReportList", "IfShow_M"},
-                                   YesNoColumn{"ReportList", "IfShow_F"}};
+constexpr std::array kYesNoColumns{
+    YesNoColumn{"Examer", "Sex"}, YesNoColumn{"ReportList", "IfShow_M"},
+    YesNoColumn{"ReportList", "IfShow_F"}, YesNoColumn{"Operator", "Active"}};
 
 const char* FileColumnType(ColumnKind kind) {
     switch (kind) {
@@ -102,9 +102,16 @@ std::string CreateTable(const TableDef& table, DbEngine engine) {
     return sql + ")";
 }
 
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 // Yes/No columns hold -1 for yes and 0 for no, whatever a statement writes into them.
-void AddFileYesNoTriggers(std::vector<std::string>& statements) {
+void AddFileYesNoTriggers(std::vector<std::string>& statements,
+                          const std::vector<std::string>& created) {
     for (const YesNoColumn& c : kYesNoColumns) {
+        if (!Contains(created, c.table))
+            continue;
         const std::string t = c.table, col = c.column;
         const std::string body = " WHEN NEW." + col + " IS NOT NULL AND NEW." + col +
                                  " NOT IN (0, -1) BEGIN UPDATE " + t + " SET " + col +
@@ -119,10 +126,11 @@ void AddFileYesNoTriggers(std::vector<std::string>& statements) {
 
 // The same on the server: one function per table sets the row's Yes/No columns before the
 // row is stored.
-void AddServerYesNoTriggers(std::vector<std::string>& statements) {
+void AddServerYesNoTriggers(std::vector<std::string>& statements,
+                            const std::vector<std::string>& created) {
     std::vector<std::string> tables;
     for (const YesNoColumn& c : kYesNoColumns)
-        if (std::find(tables.begin(), tables.end(), c.table) == tables.end())
+        if (Contains(created, c.table) && !Contains(tables, c.table))
             tables.emplace_back(c.table);
     for (const std::string& table : tables) {
         std::string body;
@@ -206,6 +214,30 @@ std::vector<TableDef> BuildTables() {
                        {"MachineLM", kLong},
                        {"PageHead", kText},
                        {"PageFoot", kText}}});
+    // The register's schema version, one row; a register without this table is version 1.
+    tables.push_back({"RegisterVersion", {{"Version", kLong}}, 2});
+    // The operator accounts; on a server the password is the login role's, not kept here.
+    tables.push_back({"Operator",
+                      {{"OperatorID", kKey},
+                       {"Name", ColumnKind::UniqueText},
+                       {"Role", kText},
+                       {"PasswordHash", kText},
+                       {"Active", kYesNo}},
+                      2});
+    // Who did what, when and where: appended to, never changed.
+    tables.push_back({"Trail",
+                      {{"TrailID", kKey},
+                       {"At", kText},
+                       {"Station", kText},
+                       {"Operator", kText},
+                       {"Action", kText},
+                       {"ExamerID", kLong},
+                       {"MeasID", kLong},
+                       {"GroupID", kLong},
+                       {"Detail", kText},
+                       {"PreviousHash", kText},
+                       {"Hash", kText}},
+                      2});
     return tables;
 }
 
@@ -276,24 +308,38 @@ std::string CanonicalColumnName(std::string_view name) {
 }
 
 std::vector<std::string> SchemaStatements(DbEngine engine) {
-    std::vector<std::string> statements;
+    return SchemaStatementsSince(engine, 0);
+}
+
+std::vector<std::string> SchemaStatementsSince(DbEngine engine, int held) {
+    std::vector<std::string> statements, created;
     for (const TableDef& table : SchemaTables())
-        statements.push_back(CreateTable(table, engine));
+        if (table.since > held) {
+            statements.push_back(CreateTable(table, engine));
+            created.push_back(table.name);
+        }
     // Lookups by key never scan: a group's persons, a person's tests (newest first), a
-    // test's value row in every report table, a test's abnormal items.
-    statements.push_back("CREATE INDEX ExamerByGroup ON Examer (GroupID)");
-    statements.push_back("CREATE INDEX MeasDataByExamer ON MeasData (ExamerID, MeasDate)");
+    // test's value row in every report table, a test's abnormal items, a person's trail.
+    std::vector<std::pair<std::string, std::string>> indexes{
+        {"Examer", "CREATE INDEX ExamerByGroup ON Examer (GroupID)"},
+        {"MeasData", "CREATE INDEX MeasDataByExamer ON MeasData (ExamerID, MeasDate)"}};
     for (int number : ValueReportNumbers()) {
         const std::string table = ValueTableName(number);
-        statements.push_back("CREATE UNIQUE INDEX " + table + "ByMeas ON " + table + " (MeasID)");
+        indexes.emplace_back(table,
+                             "CREATE UNIQUE INDEX " + table + "ByMeas ON " + table + " (MeasID)");
     }
-    statements.push_back(
-        "CREATE INDEX ReportValueAllByMeas ON ReportValueAll (MeasID, Type, System)");
-    statements.push_back("CREATE INDEX ProductByType ON Product (Type, OrderNo)");
+    indexes.emplace_back(kSummaryTable,
+                         "CREATE INDEX ReportValueAllByMeas ON ReportValueAll (MeasID, Type, "
+                         "System)");
+    indexes.emplace_back("Product", "CREATE INDEX ProductByType ON Product (Type, OrderNo)");
+    indexes.emplace_back("Trail", "CREATE INDEX TrailByExamer ON Trail (ExamerID)");
+    for (const auto& [table, sql] : indexes)
+        if (Contains(created, table))
+            statements.push_back(sql);
     if (engine == DbEngine::PostgreSQL)
-        AddServerYesNoTriggers(statements);
+        AddServerYesNoTriggers(statements, created);
     else
-        AddFileYesNoTriggers(statements);
+        AddFileYesNoTriggers(statements, created);
     return statements;
 }
 

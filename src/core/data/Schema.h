@@ -38,12 +38,17 @@ struct ColumnDef {
 struct TableDef {
     std::string name;
     std::vector<ColumnDef> columns;
+    // The register version that first holds the table; a register of an earlier version
+    // lacks it until it is upgraded.
+    int since = 1;
 };
 
 // The column that keeps the insertion order of ReportValueAll ("ORDER BY rowid" on both
 // engines: the file's own row id, a column of that name on the server).
 inline constexpr const char* kInsertionOrderColumn = "rowid";
 inline constexpr const char* kSummaryTable = "ReportValueAll";
+// The table that records the register's version; a register without it is version 1.
+inline constexpr const char* kVersionTable = "RegisterVersion";
 
 // The report numbers whose values have a table: 1..39 and 99.
 const std::vector<int>& ValueReportNumbers();
@@ -54,7 +59,7 @@ int ValueColumnCount(int reportNumber);
 // "Value%02d" of a 1-based item number.
 std::string ValueColumnName(int item);
 
-// All 47 tables, in creation order.
+// All 50 tables, in creation order.
 const std::vector<TableDef>& SchemaTables();
 // A table by name in any letter case; nullptr when it is not one of ours.
 const TableDef* FindTable(std::string_view name);
@@ -67,6 +72,8 @@ std::string CanonicalColumnName(std::string_view name);
 // The statements that create the tables, indexes and the triggers that keep Yes/No columns
 // at -1 or 0, for one engine.
 std::vector<std::string> SchemaStatements(DbEngine engine);
+// The same for only the tables a register of version held lacks (those of later versions).
+std::vector<std::string> SchemaStatementsSince(DbEngine engine, int held);
 
 // Examer.Sex: any non-zero value is male, 0 is female. A NULL, which only a row written
 // outside the program can hold, reads as male wherever the column is read, as the person

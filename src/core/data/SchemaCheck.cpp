@@ -57,12 +57,22 @@ std::optional<std::vector<std::string>> ExistingTables(CAdoDb& db) {
 }
 
 std::optional<std::string> SchemaProblem(CAdoDb& db) {
+    // A register of the first version has none of the tables added since, nor the table
+    // that records the version: it is one of ours, to be upgraded.
+    const auto versionColumns = ReadTableColumns(db, kVersionTable);
+    if (!versionColumns)
+        return "the tables cannot be read (" + db.LastError() + ")";
+    const bool firstVersion = versionColumns->empty();
     for (const TableDef& table : SchemaTables()) {
         const auto columns = ReadTableColumns(db, table.name);
         if (!columns)
             return "the tables cannot be read (" + db.LastError() + ")";
+        if (columns->empty() && firstVersion && table.since > 1)
+            continue;
         if (columns->empty())
             return "the table " + table.name + " is missing";
+        if (firstVersion && table.since > 1)
+            return "the table " + table.name + " is there without the table " + kVersionTable;
         const std::vector<std::string> expected = ExpectedColumns(db, table);
         if (!std::equal(columns->begin(), columns->end(), expected.begin(), expected.end(),
                         SameName))

@@ -18,8 +18,9 @@ std::optional<std::vector<std::string>> ReadTableColumns(CAdoDb& db, const std::
 // The tables of ours that the open database holds, in schema order; nullopt as above.
 std::optional<std::vector<std::string>> ExistingTables(CAdoDb& db);
 
-// nullopt when every table of ours is there with its columns in order; otherwise what is
-// wrong, in a sentence part ("the table Examer is missing").
+// nullopt when every table of ours is there with its columns in order, or every table of a
+// register of the first version (which the upgrade completes); otherwise what is wrong, in a
+// sentence part ("the table Examer is missing").
 std::optional<std::string> SchemaProblem(CAdoDb& db);
 
 } // namespace hv

@@ -6,12 +6,14 @@
 
 namespace hv {
 
-// Grants a server role what a station's program needs on the register in the open server
-// database, and nothing more: reading every table; adding, changing and deleting groups and
-// persons; adding and deleting tests; adding value rows (never changed or deleted);
-// replacing a test's summary rows; changing only the settings columns the settings windows
-// edit. Creating or dropping tables, changing the delivered rows otherwise, and a restore
-// stay with the register's owner. The role must exist. False with the server's reason.
+// Gives a server role what a station's program needs on the register in the open server
+// database, where no operator accounts are kept: it becomes a member of halvoret_admin
+// (access/ServerAccess.h), which the call creates with halvoret_operator where the server
+// lacks them, granting both their rights on this register. So every command stays open to
+// the station, and its trail entries go through the server's function like an operator's.
+// Creating or dropping tables, changing the delivered rows otherwise, writing the trail's
+// rows and a restore stay with the register's owner. The role must exist. False with the
+// server's reason.
 bool GrantStationRights(CAdoDb& db, const std::string& role, std::string& error);
 
 } // namespace hv

@@ -1,0 +1,236 @@
+#include "access/RegisterVersion.h"
+
+#include "access/RegisterVersionTexts.h"
+#include "access/ServerAccess.h"
+#include "backup/DatabaseFiles.h"
+#include "common/OleDate.h"
+#include "data/OperatorTexts.h"
+#include "data/Schema.h"
+#include "data/SchemaCheck.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace hv {
+namespace {
+
+std::string ProgramVersionText() {
+    return std::to_string(kRegisterVersion);
+}
+
+// Runs a statement; false with the engine's reason.
+bool Run(CAdoDb& db, const std::string& sql, std::string& error, const DbParams& params = {}) {
+    if (db.Execute(sql, params))
+        return true;
+    error = db.LastError();
+    return false;
+}
+
+// The tables a register of version held lacks, and the row that records the new version.
+bool AddNewerTables(CAdoDb& db, int held, std::string& error) {
+    for (const std::string& sql : SchemaStatementsSince(db.Engine(), held))
+        if (!Run(db, sql, error))
+            return false;
+    return Run(db, std::string("DELETE FROM ") + kVersionTable, error) &&
+           Run(db, std::string("INSERT INTO ") + kVersionTable + " (Version) VALUES (?)", error,
+               {kRegisterVersion});
+}
+
+// Runs work inside one transaction of db's: everything or, on failure, nothing.
+template <class Work> bool InOneTransaction(CAdoDb& db, std::string& error, Work work) {
+    if (!Run(db, db.IsServer() ? "BEGIN" : "BEGIN IMMEDIATE", error))
+        return false;
+    if (work() && Run(db, "COMMIT", error))
+        return true;
+    if (error.empty())
+        error = db.LastError();
+    if (db.InTransaction())
+        db.Execute("ROLLBACK");
+    return false;
+}
+
+std::string Two(int n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+// "DataBase.mdb.before-upgrade-YYYY-MM-DD-hhmmss" beside the register, by the program's
+// clock; a second copy within the same second gets a number.
+fs::path CopyAsidePath(const fs::path& database) {
+    const DateTime now = LocalNow();
+    const std::string stamp =
+        FormatDate(now) + "-" + Two(now.hour) + Two(now.minute) + Two(now.second);
+    const fs::path first = database.string() + ".before-upgrade-" + stamp;
+    fs::path path = first;
+    std::error_code ec;
+    for (int n = 2; fs::exists(path, ec); ++n)
+        path = first.string() + "-" + std::to_string(n);
+    return path;
+}
+
+// A whole copy of the register as it is, readable by its owner only, like the register.
+bool CopyAside(const fs::path& database, const fs::path& copy, std::string& error) {
+    {
+        std::ofstream created(copy, std::ios::binary);
+        if (!created) {
+            error = "cannot create " + copy.string();
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
+    if (SnapshotDatabase(database, copy, {}, error))
+        return true;
+    fs::remove(copy, ec);
+    return false;
+}
+
+UpgradeOutcome NotUpgraded(const std::string& where, const std::string& reason) {
+    return {false, texts::FillText(texts::kFileRegisterNotUpgraded, {where, reason}), {}};
+}
+
+} // namespace
+
+std::optional<int> ReadRegisterVersion(CAdoDb& db) {
+    const auto columns = ReadTableColumns(db, kVersionTable);
+    if (!columns)
+        return std::nullopt;
+    if (columns->empty())
+        return 1;
+    if (!db.OpenRecordset(std::string("SELECT max(Version) AS version FROM ") + kVersionTable))
+        return std::nullopt;
+    const DbValue version = db.Field("version");
+    db.CloseRecordset();
+    if (version.IsNull())
+        return std::nullopt;
+    return static_cast<int>(version.AsInt64());
+}
+
+VersionFit FitOfVersion(int version) {
+    if (version < kRegisterVersion)
+        return VersionFit::Older;
+    return version == kRegisterVersion ? VersionFit::Current : VersionFit::Newer;
+}
+
+std::string VersionMismatchText(int version, bool server) {
+    return VersionMismatchText(version, server, server ? "The register" : "The register file");
+}
+
+std::string VersionMismatchText(int version, bool server, const std::string& where) {
+    const std::string held = std::to_string(version);
+    switch (FitOfVersion(version)) {
+    case VersionFit::Current:
+        return {};
+    case VersionFit::Newer:
+        return texts::FillText(texts::kRegisterTooNew, {where, held, ProgramVersionText()});
+    case VersionFit::Older:
+        break;
+    }
+    return texts::FillText(server ? texts::kServerRegisterTooOld : texts::kFileRegisterTooOld,
+                           {where, held, ProgramVersionText()});
+}
+
+std::optional<std::string> RegisterVersionProblem(CAdoDb& db) {
+    const std::string where = DescribeDatabase(db.Location());
+    const std::optional<int> version = ReadRegisterVersion(db);
+    if (!version)
+        return texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()});
+    if (FitOfVersion(*version) == VersionFit::Current)
+        return std::nullopt;
+    return VersionMismatchText(*version, db.IsServer(), where);
+}
+
+Outcome BringRegisterForward(CAdoDb& db) {
+    const std::string where = DescribeDatabase(db.Location());
+    const std::optional<int> version = ReadRegisterVersion(db);
+    if (!version)
+        return Outcome::Failed(
+            texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()}));
+    if (FitOfVersion(*version) == VersionFit::Newer)
+        return Outcome::Failed(VersionMismatchText(*version, db.IsServer(), where));
+    if (FitOfVersion(*version) == VersionFit::Current)
+        return Outcome::Done();
+    std::string error;
+    if (!InOneTransaction(db, error, [&] { return AddNewerTables(db, *version, error); }))
+        return Outcome::Failed(error);
+    return Outcome::Done();
+}
+
+UpgradeOutcome UpgradeFileRegister(const std::string& databasePath) {
+    const std::string where = DescribeDatabase(LocationOf(databasePath));
+    CAdoDb db;
+    db.KeepFailures(true);
+    if (!db.Open(databasePath))
+        return NotUpgraded(where, db.LastError());
+    const std::optional<int> version = ReadRegisterVersion(db);
+    if (!version)
+        return NotUpgraded(where, db.LastError());
+    if (FitOfVersion(*version) == VersionFit::Newer)
+        return {false, VersionMismatchText(*version, false, where), {}};
+    if (FitOfVersion(*version) == VersionFit::Current)
+        return {true, {}, {}};
+    if (const auto problem = SchemaProblem(db))
+        return NotUpgraded(where, *problem);
+    const fs::path copy = CopyAsidePath(databasePath);
+    std::string error;
+    if (!CopyAside(databasePath, copy, error))
+        return NotUpgraded(where, error);
+    if (!InOneTransaction(db, error, [&] { return AddNewerTables(db, *version, error); })) {
+        std::error_code ec;
+        fs::remove(copy, ec);
+        return NotUpgraded(where, error);
+    }
+    return {
+        true,
+        texts::FillText(texts::kFileRegisterUpgraded, {where, copy.string(), ProgramVersionText()}),
+        copy.string()};
+}
+
+Outcome UpgradeServerRegister(CAdoDb& db) {
+    const std::string where = DescribeDatabase(db.Location());
+    const std::optional<int> version = ReadRegisterVersion(db);
+    if (!version)
+        return Outcome::Failed(
+            texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()}));
+    if (FitOfVersion(*version) == VersionFit::Newer)
+        return Outcome::Failed(VersionMismatchText(*version, true, where));
+    if (const auto problem = SchemaProblem(db))
+        return Outcome::Failed(*problem);
+    // Run again on a current register, it grants the rights anew: a station role that had
+    // its rights from an earlier program keeps every command.
+    std::string error;
+    const bool upgraded = InOneTransaction(db, error, [&] {
+        return (FitOfVersion(*version) == VersionFit::Current ||
+                AddNewerTables(db, *version, error)) &&
+               CreateTrailFunction(db, error) && GrantGroupRoles(db, error) &&
+               GrantFormerStationRoles(db, error);
+    });
+    if (!upgraded)
+        return Outcome::Failed(error);
+    return Outcome::Done();
+}
+
+Outcome EnsureRegisterCurrent() {
+    const DatabaseLocation location = ConfiguredDatabase();
+    CAdoDb db;
+    db.KeepFailures(true);
+    // A register out of reach is told of where it is first used.
+    if (!db.Open(location))
+        return Outcome::Done();
+    if (location.engine == DbEngine::PostgreSQL) {
+        if (const auto problem = RegisterVersionProblem(db))
+            return Outcome::Failed(*problem);
+        return Outcome::Done();
+    }
+    if (SchemaProblem(db))
+        return Outcome::Done();
+    db.Close();
+    const UpgradeOutcome upgrade = UpgradeFileRegister(location.target);
+    return {upgrade.ok, upgrade.message};
+}
+
+} // namespace hv

@@ -1,0 +1,300 @@
+// What the server itself enforces on a register: the rights of the group roles of operators
+// and administrators, the trail that only its function may write, and the upgrade of a
+// register of the first version by its owner. Every case runs on the real test server, as
+// login roles of its own.
+
+#include "DatabaseTest.h"
+#include "RecordingSink.h"
+#include "access/RegisterVersion.h"
+#include "access/ServerAccess.h"
+#include "data/PasswordPrompt.h"
+#include "data/Schema.h"
+#include "data/SchemaCheck.h"
+#include "data/StationRights.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <regex>
+
+using namespace hv;
+using namespace hv::test;
+
+namespace {
+
+// Numbers are bound as the server's bigint; the function takes integers.
+constexpr const char* kAppend =
+    "SELECT halvoret_trail_append(?, ?, CAST(? AS integer), CAST(? AS integer), CAST(? AS "
+    "integer), ?)";
+
+class ServerRolesTest : public DatabaseTest {
+protected:
+    void SetUp() override {
+        CAdoDb owner;
+        ASSERT_TRUE(owner.Open(install.databaseUrl()));
+        std::string error;
+        ASSERT_TRUE(GrantGroupRoles(owner, error)) << error;
+    }
+
+    void TearDown() override {
+        CAdoDb::CloseIdleConnections();
+        for (const std::string& role : m_roles)
+            install.RunOnServer("DROP OWNED BY " + role + "; DROP ROLE " + role);
+    }
+
+    // A login role of this test, a member of group (or of none), dropped at the end.
+    std::string CreateLogin(const std::string& group) {
+        static std::atomic<int> counter{0};
+        const std::string role =
+            "hv_login_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+        std::string sql = "CREATE ROLE " + role + " LOGIN PASSWORD 'pw'";
+        sql += group.empty() ? "; GRANT USAGE ON SCHEMA " + install.schema() + " TO " + role
+                             : "; GRANT " + group + " TO " + role;
+        EXPECT_TRUE(install.RunOnServer(sql));
+        m_roles.push_back(role);
+        RememberPassword(UrlOf(role), "pw");
+        return role;
+    }
+
+    std::string UrlOf(const std::string& role) const {
+        const std::string url = install.databaseUrl();
+        const std::string prefix = "postgresql://postgres@";
+        EXPECT_TRUE(url.starts_with(prefix)) << url;
+        return "postgresql://" + role + "@" + url.substr(prefix.size());
+    }
+
+    // A person with a test, written by the owner; its ExamerID.
+    std::int32_t AddPerson() {
+        CAdoDb owner;
+        EXPECT_TRUE(owner.Open(install.databaseUrl()));
+        EXPECT_TRUE(owner.AddRow("Examer", {{"Name", "Kim Lee"}}));
+        const std::int32_t examerId = owner.LastInsertKey();
+        EXPECT_TRUE(owner.AddRow("MeasData", {{"ExamerID", examerId}, {"MeasDate", 45000.0}}));
+        return examerId;
+    }
+
+    RecordingSink sink;
+
+private:
+    std::vector<std::string> m_roles;
+};
+
+INSTANTIATE_TEST_SUITE_P(Server, ServerRolesTest, ::testing::Values(DbEngine::PostgreSQL),
+                         EngineName);
+
+// Each statement as an operator and as an administrator: done, or refused by the server
+// with its own words.
+TEST_P(ServerRolesTest, EachGroupRoleMayDoWhatItsRoleMayAndTheServerRefusesTheRest) {
+    struct Case {
+        std::string sql;
+        std::string operatorRefusal; // empty: allowed
+        std::string adminRefusal;
+    };
+    const std::string trailDenied = "permission denied for table trail";
+    const std::vector<Case> cases = {
+        {"SELECT halvoret_trail_append('st', 'person.opened', 1, NULL, NULL, NULL)", "", ""},
+        {"DELETE FROM Trail", trailDenied, trailDenied},
+        {"UPDATE Trail SET Detail = 'x'", trailDenied, trailDenied},
+        {"INSERT INTO Trail (At, Hash) VALUES ('x', 'y')", trailDenied, trailDenied},
+        {"TRUNCATE Trail", trailDenied, trailDenied},
+        {"SELECT count(*) FROM Trail", trailDenied, ""},
+        {"SELECT count(*) FROM Examer", "", ""},
+        {"INSERT INTO Examer (Name) VALUES ('Ana')", "", ""},
+        {"UPDATE Examer SET Remark = 'seen'", "", ""},
+        {"INSERT INTO MeasData (ExamerID, MeasDate) VALUES (1, 45001)", "", ""},
+        {"INSERT INTO ReportValue01 (MeasID, Value01) SELECT coalesce(max(MeasID), 0) + 1, 2.5 "
+         "FROM ReportValue01",
+         "", ""},
+        {"DELETE FROM ReportValueAll WHERE MeasID = 1", "", ""},
+        {"SELECT count(*) FROM SetValue", "", ""},
+        {"SELECT count(*) FROM Operator", "", ""},
+        {"DELETE FROM ReportValue01", "permission denied for table reportvalue01",
+         "permission denied for table reportvalue01"},
+        {"DELETE FROM MeasData", "permission denied for table measdata", ""},
+        {"DELETE FROM GroupList", "permission denied for table grouplist", ""},
+        {"UPDATE SetValue SET MachineLM = 15", "permission denied for table setvalue", ""},
+        {"UPDATE Product SET Suggest = 'x'", "permission denied for table product", ""},
+        {"INSERT INTO Operator (Name, Role, Active) VALUES ('ana', 'admin', -1)",
+         "permission denied for table operator", ""},
+        {"UPDATE Operator SET Active = 0", "permission denied for table operator", ""},
+        {"DELETE FROM Operator", "permission denied for table operator",
+         "permission denied for table operator"},
+        {"UPDATE RegisterVersion SET Version = 3", "permission denied for table registerversion",
+         "permission denied for table registerversion"},
+        {"DROP FUNCTION halvoret_trail_append", "must be owner of function halvoret_trail_append",
+         "must be owner of function halvoret_trail_append"},
+    };
+    for (const bool admin : {false, true}) {
+        const std::string role = CreateLogin(admin ? kAdminGroupRole : kOperatorGroupRole);
+        CAdoDb db;
+        db.KeepFailures(true);
+        ASSERT_TRUE(db.Open(UrlOf(role))) << db.LastError();
+        for (const Case& c : cases) {
+            const std::string& refusal = admin ? c.adminRefusal : c.operatorRefusal;
+            const bool done = db.Execute(c.sql);
+            EXPECT_EQ(done, refusal.empty()) << role << ": " << c.sql << "\n" << db.LastError();
+            if (!refusal.empty())
+                EXPECT_NE(db.LastError().find(refusal), std::string::npos) << c.sql << "\n"
+                                                                           << db.LastError();
+        }
+    }
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+TEST_P(ServerRolesTest, AnOperatorMayNotDeleteAPersonAndAnAdministratorMay) {
+    const std::int32_t examerId = AddPerson();
+    const std::string operatorRole = CreateLogin(kOperatorGroupRole);
+    const std::string adminRole = CreateLogin(kAdminGroupRole);
+    {
+        CAdoDb db;
+        db.KeepFailures(true);
+        ASSERT_TRUE(db.Open(UrlOf(operatorRole)));
+        EXPECT_FALSE(db.Execute("DELETE FROM Examer WHERE ExamerID = ?", {examerId}));
+        EXPECT_NE(db.LastError().find("permission denied for table examer"), std::string::npos)
+            << db.LastError();
+    }
+    CAdoDb db;
+    ASSERT_TRUE(db.Open(UrlOf(adminRole)));
+    ASSERT_TRUE(db.Execute("DELETE FROM MeasData WHERE ExamerID = ?", {examerId}));
+    ASSERT_TRUE(db.Execute("DELETE FROM Examer WHERE ExamerID = ?", {examerId}));
+    EXPECT_EQ(db.ChangedRows(), 1);
+}
+
+TEST_P(ServerRolesTest, OnlyTheGroupRolesMayWriteTheTrailThroughItsFunction) {
+    const std::string outsider = CreateLogin("");
+    CAdoDb db;
+    db.KeepFailures(true);
+    ASSERT_TRUE(db.Open(UrlOf(outsider)));
+    EXPECT_FALSE(db.Execute("SELECT halvoret_trail_append('st', 'lock', NULL, NULL, NULL, NULL)"));
+    EXPECT_NE(db.LastError().find("permission denied for function halvoret_trail_append"),
+              std::string::npos)
+        << db.LastError();
+
+    // The function runs with the owner's rights on a fixed search path.
+    CAdoDb owner;
+    ASSERT_TRUE(owner.Open(install.databaseUrl()));
+    ASSERT_TRUE(owner.OpenRecordset(
+        "SELECT p.prosecdef AS definer, array_to_string(p.proconfig, ',') AS config FROM "
+        "pg_proc p WHERE p.oid = 'halvoret_trail_append(text, text, integer, integer, integer, "
+        "text)'::regprocedure"));
+    EXPECT_TRUE(owner.GetFlag("definer"));
+    EXPECT_EQ(owner.GetText("config"), "search_path=" + install.schema() + ", pg_temp");
+}
+
+// Entries the server writes name the role signed in, the server's time, and the chain.
+TEST_P(ServerRolesTest, TheServerWritesTheSignedInRoleTheTimeAndTheChain) {
+    const std::string role = CreateLogin(kOperatorGroupRole);
+    {
+        CAdoDb db;
+        ASSERT_TRUE(db.Open(UrlOf(role)));
+        ASSERT_TRUE(db.Execute(kAppend, {"ward-2", "test.saved", 7, 12, DbValue(), DbValue()}));
+        ASSERT_TRUE(db.Execute(kAppend, {"ward-2", "setting.changed", DbValue(), DbValue(),
+                                         DbValue(), "LockAfterMinutes"}));
+    }
+    CAdoDb owner;
+    ASSERT_TRUE(owner.Open(install.databaseUrl()));
+    ASSERT_TRUE(owner.OpenRecordset("SELECT * FROM Trail ORDER BY TrailID"));
+    ASSERT_EQ(owner.RecordCount(), 2u);
+    const std::regex utc(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)");
+    std::string previous(64, '0');
+    for (; !owner.IsEOF(); owner.MoveNext()) {
+        EXPECT_EQ(owner.GetText("Operator"), role);
+        EXPECT_EQ(owner.GetText("Station"), "ward-2");
+        EXPECT_TRUE(std::regex_match(owner.GetText("At"), utc)) << owner.GetText("At");
+        EXPECT_EQ(owner.GetText("PreviousHash"), previous);
+        EXPECT_EQ(owner.GetText("Hash").size(), 64u);
+        EXPECT_NE(owner.GetText("Hash"), previous);
+        previous = owner.GetText("Hash");
+    }
+}
+
+// A station role without accounts keeps every command, trail included.
+TEST_P(ServerRolesTest, AStationRoleIsAnAdministratorOfTheServer) {
+    const std::string station = CreateLogin("");
+    {
+        CAdoDb owner;
+        ASSERT_TRUE(owner.Open(install.databaseUrl()));
+        std::string error;
+        ASSERT_TRUE(GrantStationRights(owner, station, error)) << error;
+        ASSERT_TRUE(owner.OpenRecordset("SELECT pg_has_role(?, ?, 'MEMBER') AS member",
+                                        {station, kAdminGroupRole}));
+        EXPECT_TRUE(owner.GetFlag("member"));
+    }
+    const std::int32_t examerId = AddPerson();
+    CAdoDb db;
+    ASSERT_TRUE(db.Open(UrlOf(station)));
+    EXPECT_TRUE(
+        db.Execute(kAppend, {"st", "person.deleted", examerId, DbValue(), DbValue(), DbValue()}))
+        << db.LastError();
+    EXPECT_TRUE(db.Execute("DELETE FROM MeasData WHERE ExamerID = ?", {examerId}));
+    EXPECT_TRUE(db.Execute("DELETE FROM Examer WHERE ExamerID = ?", {examerId}));
+    EXPECT_TRUE(db.OpenRecordset("SELECT count(*) AS cnt FROM Trail"));
+    EXPECT_EQ(db.GetLong("cnt"), 1);
+}
+
+// A register of the first version, with a station role granted its rights one by one as an
+// earlier program did, is upgraded by its owner: the tables, the version, the function, the
+// group roles; the station role keeps every command and now writes the trail.
+TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheFirstVersion) {
+    const std::string station = CreateLogin("");
+    {
+        CAdoDb owner;
+        ASSERT_TRUE(owner.Open(install.databaseUrl()));
+        for (const TableDef& table : SchemaTables())
+            if (table.since > 1)
+                ASSERT_TRUE(owner.Execute("DROP TABLE " + table.name));
+        ASSERT_TRUE(owner.Execute("DROP FUNCTION halvoret_trail_append"));
+        ASSERT_TRUE(owner.Execute("DROP FUNCTION OperatorYesNo"));
+        ASSERT_TRUE(owner.Execute("GRANT SELECT, INSERT, UPDATE, DELETE ON Examer, MeasData TO " +
+                                  station));
+        ASSERT_TRUE(owner.AddRow("Examer", {{"Name", "Kim Lee"}}));
+    }
+    {
+        // Stations meeting it are told what its owner must run.
+        CAdoDb::CloseIdleConnections();
+        ScopedEnvironment configured(kDatabaseEnvironment, UrlOf(station));
+        CAdoDb db;
+        db.KeepFailures(true);
+        EXPECT_FALSE(db.Open());
+        EXPECT_NE(db.LastError().find("halvoret-admin upgrade-db URL"), std::string::npos)
+            << db.LastError();
+        EXPECT_FALSE(EnsureRegisterCurrent().ok);
+    }
+    CAdoDb::CloseIdleConnections();
+    CAdoDb owner;
+    owner.KeepFailures(true);
+    ASSERT_TRUE(owner.Open(install.databaseUrl()));
+    const Outcome upgraded = UpgradeServerRegister(owner);
+    ASSERT_TRUE(upgraded.ok) << upgraded.message;
+    EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion);
+    EXPECT_EQ(SchemaProblem(owner), std::nullopt);
+    ASSERT_TRUE(owner.OpenRecordset("SELECT count(*) AS cnt FROM Examer"));
+    EXPECT_EQ(owner.GetLong("cnt"), 1);
+
+    CAdoDb::CloseIdleConnections();
+    ScopedEnvironment configured(kDatabaseEnvironment, UrlOf(station));
+    EXPECT_TRUE(EnsureRegisterCurrent().ok);
+    CAdoDb db;
+    ASSERT_TRUE(db.Open());
+    EXPECT_TRUE(db.Execute("SELECT halvoret_trail_append('st', 'sign-in', NULL, NULL, NULL, "
+                           "NULL)"));
+    EXPECT_TRUE(db.Execute("UPDATE SetValue SET MachineLM = 25"));
+    EXPECT_TRUE(sink.messages.empty());
+
+    // Once more on the current register: nothing changes but the rights granted anew.
+    EXPECT_TRUE(UpgradeServerRegister(owner).ok);
+    EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion);
+}
+
+TEST_P(ServerRolesTest, ARegisterOfANewerProgramIsNotTouchedByTheUpgrade) {
+    CAdoDb owner;
+    owner.KeepFailures(true);
+    ASSERT_TRUE(owner.Open(install.databaseUrl()));
+    ASSERT_TRUE(owner.Execute("UPDATE RegisterVersion SET Version = ?", {kRegisterVersion + 1}));
+    const Outcome upgraded = UpgradeServerRegister(owner);
+    EXPECT_FALSE(upgraded.ok);
+    EXPECT_NE(upgraded.message.find("made by a newer program"), std::string::npos)
+        << upgraded.message;
+    EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion + 1);
+}
+
+} // namespace
