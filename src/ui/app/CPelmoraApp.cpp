@@ -1,5 +1,6 @@
 #include "ui/app/CPelmoraApp.h"
 
+#include "access/RegisterVersion.h"
 #include "data/MessageSink.h"
 #include "data/RegisterHealth.h"
 #include "testing/SimulatedHid.h"
@@ -56,6 +57,14 @@ bool CPelmoraApp::InitInstance() {
     m_pMessageSink = std::make_unique<GuiMessageSink>();
     m_pPreviousSink = hv::SetMessageSink(m_pMessageSink.get());
     m_pPreviousPrompt = hv::SetPasswordPrompt(m_pMessageSink.get());
+
+    // An older file register is brought forward (after a copy aside) before anything reads
+    // it; a register this program cannot use is refused and the program ends.
+    const hv::Outcome current = hv::EnsureRegisterCurrent();
+    if (!current.message.empty())
+        hv::ShowMessage(current.message);
+    if (!current)
+        return false;
 
     m_pMainFrame = std::make_unique<CMainFrame>();
     m_pSession = new CStationSession(m_pMainFrame.get(), [this] { ShowMainFrame(); });

@@ -38,7 +38,8 @@ public:
     CPelmoraApp& operator=(const CPelmoraApp&) = delete;
 
     // Runs start-up up to the splash; the main window appears when the splash has gone.
-    // False when the program cannot start (no screen to show it on).
+    // False when the program cannot start (no screen to show it on, a register it cannot
+    // use); an older file register is upgraded first and the program says so.
     bool InitInstance();
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }

@@ -5,9 +5,10 @@
 
 bool RecordInTrail(const hv::TrailEvent& event, bool showFailure) {
     hv::CAdoDb db;
-    db.KeepFailures(!showFailure);
+    db.KeepFailures(true);
     if (!db.Open())
-        return false;
+        return true;
+    db.KeepFailures(!showFailure);
     const hv::Outcome outcome = hv::AppendTrail(db, event);
     if (!outcome && showFailure && !outcome.message.empty())
         hv::ShowMessage(outcome.message);
