@@ -1,6 +1,8 @@
 // Speed of the analysis of one test on a small (1,000 tests) and a large (100,000 tests)
 // database: a first analysis (value rows created, every page written) and a re-analysis of
-// an analysed test.
+// an analysed test. Each analysis records itself in the trail; the trail's part, one entry
+// appended inside the analysis's transaction, is timed on its own (TrailAppend) against a
+// trail of one entry per test.
 //
 // The run keeps one connection and stores its rows in one transaction. Measured against a
 // connection for each report's queries with every row stored on its own (an earlier
@@ -13,16 +15,20 @@
 // URI, they are built on that server instead (a schema each, dropped at the end). Run from
 // a Release or RelWithDebInfo build:
 //   analysis_bench --benchmark_filter=Analysis
+//   analysis_bench --benchmark_filter=TrailAppend
 //   HALVORET_BENCH_SERVER=postgresql://halvoret_owner@localhost/halvoret analysis_bench
 
+#include "access/Trail.h"
 #include "analysis/AnalysisRun.h"
 #include "data/AdoDb.h"
 #include "data/DeliveredDatabase.h"
 #include "data/MessageSink.h"
 #include "data/Schema.h"
 #include "data/SeedData.h"
+#include "data/Transaction.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -92,6 +98,11 @@ void Fill(int tests) {
             "Type) SELECT MeasID, ?, 'Blood Viscosity', '48.264 - 65.371', 70.5, "
             "'Moderately Abnormal(++)', 'B' FROM MeasData",
             {hv::SeedReports()[static_cast<std::size_t>(k * 3)].name});
+    Run(db,
+        "INSERT INTO Trail (At, Station, Operator, Action, ExamerID, MeasID, PreviousHash, Hash) "
+        "SELECT '2024-06-15T10:00:00Z', 'bench', 'bench', 'analysis', ExamerID, MeasID, ?, ? "
+        "FROM MeasData ORDER BY MeasID",
+        {std::string(64, 'a'), std::string(64, 'b')});
     Run(db, "COMMIT");
     // A server keeps statistics of its tables (autovacuum); here they are made at once.
     if (db.IsServer())
@@ -206,6 +217,27 @@ void BM_Reanalysis(benchmark::State& state) {
         Analyse(measId);
 }
 
+// One entry appended inside a transaction, as the analysis appends its own, timed alone.
+// The transaction is undone, so the trail keeps its size.
+void BM_TrailAppend(benchmark::State& state) {
+    InstallationFor(static_cast<int>(state.range(0)));
+    hv::CAdoDb db;
+    if (!db.Open())
+        throw std::runtime_error("cannot open the benchmark database");
+    const hv::TrailEvent event{hv::TrailAction::Analysed, 1, 1, std::nullopt, {}};
+    for (auto _ : state) {
+        hv::WriteTransaction transaction(db);
+        if (!transaction.BeginForTest(1))
+            throw std::runtime_error("cannot begin a transaction");
+        const auto start = std::chrono::steady_clock::now();
+        const hv::Outcome appended = hv::AppendTrail(db, event);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (!appended)
+            throw std::runtime_error(appended.message);
+        state.SetIterationTime(took.count());
+    }
+}
+
 // Arg: database size in tests. Each repetition times one analysis.
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int tests : {1000, 100000})
@@ -218,6 +250,15 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_FirstAnalysis)->Apply(Sizes);
 BENCHMARK(BM_Reanalysis)->Apply(Sizes);
+BENCHMARK(BM_TrailAppend)
+    ->Args({1000})
+    ->Args({100000})
+    ->ArgNames({"tests"})
+    ->Iterations(200)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 } // namespace
 

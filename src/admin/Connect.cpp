@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "access/RegisterVersion.h"
 #include "common/StationSettings.h"
 #include "data/AdoDb.h"
 #include "data/DatabaseLocation.h"
@@ -24,6 +25,11 @@ bool CheckRegister(const std::string& url) {
     if (const auto problem = hv::SchemaProblem(db)) {
         std::cerr << "halvoret-admin: " << where << " does not hold the register: " << *problem
                   << ". Create it with halvoret-admin init-db URL or migrate FILE URL.\n";
+        return false;
+    }
+    // A register this program cannot use yet, or no longer, is not named in halvoret.ini.
+    if (const auto mismatch = hv::RegisterVersionProblem(db)) {
+        std::cerr << "halvoret-admin: " << *mismatch << '\n';
         return false;
     }
     for (const char* table :

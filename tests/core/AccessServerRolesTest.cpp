@@ -3,18 +3,23 @@
 // register of the first version by its owner. Every case runs on the real test server, as
 // login roles of its own.
 
+#include "AdminProgram.h"
 #include "DatabaseTest.h"
 #include "RecordingSink.h"
 #include "access/RegisterVersion.h"
 #include "access/ServerAccess.h"
+#include "data/DeliveredDatabase.h"
 #include "data/PasswordPrompt.h"
 #include "data/Schema.h"
 #include "data/SchemaCheck.h"
 #include "data/StationRights.h"
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
+#include <sstream>
 
 using namespace hv;
 using namespace hv::test;
@@ -295,6 +300,52 @@ TEST_P(ServerRolesTest, ARegisterOfANewerProgramIsNotTouchedByTheUpgrade) {
     EXPECT_NE(upgraded.message.find("made by a newer program"), std::string::npos)
         << upgraded.message;
     EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion + 1);
+}
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A station's file of the first version moves to a server as this program's register: the
+// admin tool upgrades it first, keeping the copy, and the server gets the new tables; the
+// server register refuses a connect once it is a newer program's.
+TEST_P(ServerRolesTest, MigrateUpgradesAnOlderFileAndConnectRefusesANewerRegister) {
+    const std::string file = (install.path() / "Station.mdb").string();
+    std::string error;
+    ASSERT_TRUE(CreateDeliveredDatabase(file, error)) << error;
+    {
+        CAdoDb db;
+        ASSERT_TRUE(db.Open(file));
+        ASSERT_TRUE(db.AddRow("Examer", {{"Name", "Kim Lee"}}));
+        for (const TableDef& table : SchemaTables())
+            if (table.since > 1)
+                ASSERT_TRUE(db.Execute("DROP TABLE " + table.name));
+    }
+    const std::string schema = install.schema() + "_moved";
+    ASSERT_TRUE(install.RunOnServer("CREATE SCHEMA " + schema));
+    const std::string url = WithParameter(*TestServerUrl(), "options=-csearch_path%3D" + schema);
+    const int status = RunAdmin("migrate " + ShellWord(file) + " " + ShellWord(url));
+    EXPECT_EQ(status, 0) << ReadText("admin.err");
+    EXPECT_NE(ReadText("admin.out").find(file + ".before-upgrade-"), std::string::npos)
+        << ReadText("admin.out");
+    {
+        CAdoDb target;
+        ASSERT_TRUE(target.Open(url));
+        EXPECT_EQ(ReadRegisterVersion(target), kRegisterVersion);
+        EXPECT_EQ(SchemaProblem(target), std::nullopt);
+        ASSERT_TRUE(target.OpenRecordset("SELECT Name FROM Examer"));
+        EXPECT_EQ(target.GetText("Name"), "Kim Lee");
+        ASSERT_TRUE(
+            target.Execute("UPDATE RegisterVersion SET Version = ?", {kRegisterVersion + 1}));
+    }
+    CAdoDb::CloseIdleConnections();
+    EXPECT_EQ(RunAdmin("connect " + ShellWord(url)), 1);
+    EXPECT_NE(ReadText("admin.err").find("made by a newer program"), std::string::npos)
+        << ReadText("admin.err");
+    install.RunOnServer("DROP SCHEMA " + schema + " CASCADE");
 }
 
 } // namespace

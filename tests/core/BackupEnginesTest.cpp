@@ -6,6 +6,7 @@
 #include "DatabaseTest.h"
 #include "RecordingSink.h"
 #include "RegisterDump.h"
+#include "access/Trail.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
 #include "data/OperatorTexts.h"
@@ -54,6 +55,16 @@ class BackupEnginesTest : public DatabaseTest {
 protected:
     void SetUp() override { FillRegister(); }
 
+    // The actions of the register's trail, in order.
+    std::vector<std::string> TrailActions() {
+        CAdoDb db;
+        EXPECT_TRUE(db.Open());
+        std::vector<std::string> actions;
+        for (const TrailEntry& entry : ReadTrail(db).value_or(std::vector<TrailEntry>{}))
+            actions.push_back(entry.action);
+        return actions;
+    }
+
     RecordingSink sink;
 };
 
@@ -68,7 +79,10 @@ TEST_P(BackupEnginesTest, ABackupRestoresTheWholeRegister) {
     ASSERT_NE(DumpRegister(install.location()), before);
     ASSERT_EQ(RestoreDatabase("Backup.zip", ConfiguredDatabase()).outcome,
               RestoreOutcome::Restored);
-    EXPECT_EQ(DumpRegister(install.location()), before);
+    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without),
+              DumpRegister("Archived.mdb", DumpTrail::Without));
+    // The archive's trail, which held nothing, and the restore's own entry after it.
+    EXPECT_EQ(TrailActions(), std::vector<std::string>{"restore"});
     EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
 }
 
@@ -91,7 +105,7 @@ TEST_P(BackupEnginesTest, ARestoreThatFailsChangesNothing) {
 }
 
 TEST_P(BackupEnginesTest, TheAdminToolBacksUpAndRestoresTheConfiguredRegister) {
-    const std::string before = DumpRegister(install.location());
+    const std::string before = DumpRegister(install.location(), DumpTrail::Without);
     ASSERT_EQ(RunAdmin("backup Backup.zip"), 0) << ReadBytes("admin.err");
     AddPersonWithTests("Later", 1);
     ASSERT_EQ(RunAdmin("restore --yes Backup.zip"), 0) << ReadBytes("admin.err");
@@ -99,7 +113,8 @@ TEST_P(BackupEnginesTest, TheAdminToolBacksUpAndRestoresTheConfiguredRegister) {
         ReadBytes("admin.out").find("Restore finished: " + DescribeDatabase(ConfiguredDatabase())),
         std::string::npos)
         << ReadBytes("admin.out");
-    EXPECT_EQ(DumpRegister(install.location()), before);
+    EXPECT_EQ(DumpRegister(install.location(), DumpTrail::Without), before);
+    EXPECT_EQ(TrailActions(), std::vector<std::string>{"restore"});
 }
 
 class ServerBackupTest : public BackupEnginesTest {};

@@ -1,6 +1,7 @@
 #include "BackupTestSupport.h"
 #include "RecordingSink.h"
 #include "TestDatabase.h"
+#include "access/Trail.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
 #include "data/DeliveredDatabase.h"
@@ -40,6 +41,19 @@ public: // the case tables below build their archives from the fixture
         EXPECT_TRUE(ReadBytes(live) == liveBytes) << "the live database file changed";
     }
 
+    // The live database holds the saved rows; its trail, the saved one and the restore.
+    void ExpectSavedRowsRestored() {
+        EXPECT_TRUE(SameData(DumpDatabase(live, DumpTrail::Without),
+                             DumpDatabase(SavedDatabaseCopy("saved.mdb"), DumpTrail::Without)));
+        CAdoDb db;
+        ASSERT_TRUE(db.Open(live.string()));
+        const std::optional<std::vector<TrailEntry>> trail = ReadTrail(db);
+        ASSERT_TRUE(trail);
+        ASSERT_EQ(trail->size(), 1u);
+        EXPECT_EQ(trail->back().action, "restore");
+        EXPECT_TRUE(VerifyTrail(db).intact);
+    }
+
     // A file holding the saved database, to build other archives from.
     fs::path SavedDatabaseCopy(const std::string& name) {
         const fs::path path = scratch.path() / name;
@@ -63,7 +77,7 @@ TEST_F(RestoreTest, RestoreReplacesTheDatabaseWithTheArchivedOne) {
     ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message;
     EXPECT_EQ(sink.questions, std::vector<std::string>{kQuestion});
     EXPECT_TRUE(sink.messages.empty());
-    EXPECT_TRUE(ReadBytes(live) == savedBytes) << "the restored file is the archived one";
+    ExpectSavedRowsRestored();
     EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
     std::string error;
     EXPECT_TRUE(CheckDatabaseIntegrity(live.string(), error)) << error;
@@ -291,7 +305,7 @@ TEST_F(RestoreTest, RestoreOverADatabaseWithAnUnreplayedLogGivesTheArchivedRowsO
     EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
     std::string error;
     EXPECT_TRUE(CheckDatabaseIntegrity(live.string(), error)) << error;
-    EXPECT_TRUE(SameData(DumpDatabase(live), DumpDatabase(SavedDatabaseCopy("expected.mdb"))));
+    ExpectSavedRowsRestored();
     EXPECT_EQ(CountPersons(live, "OnlyInTheLog"), 0);
 }
 
@@ -348,7 +362,7 @@ TEST_F(RestoreTest, RestoreWorksWhenTheLiveFileIsMissingOrRuined) {
 
         ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message;
         EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
-        EXPECT_TRUE(ReadBytes(live) == savedBytes);
+        ExpectSavedRowsRestored();
         std::string error;
         EXPECT_TRUE(CheckDatabaseIntegrity(live.string(), error)) << error;
         EXPECT_EQ(CountPersons(live, "OnlyInTheLog"), 0);

@@ -116,6 +116,8 @@ TEST_F(BackupTest, ArchiveHoldsOneEntryThatRestoresToTheSameRows) {
     const std::string backupTime = DateText(ToLocalDateTime(clock.Now()));
     const fs::path archive = scratch.path() / "Backup.zip";
     RecordedProgress progress;
+    // The archive holds the register as the backup began (its trail entry comes after).
+    const std::string before = DumpDatabase(live);
 
     const BackupResult result =
         BackupDatabase(live.string(), archive.string(), WithProgress(progress));
@@ -139,7 +141,7 @@ TEST_F(BackupTest, ArchiveHoldsOneEntryThatRestoresToTheSameRows) {
     const fs::path unpacked = UnpackEntry(archive);
     std::string error;
     EXPECT_TRUE(CheckDatabaseIntegrity(unpacked.string(), error)) << error;
-    EXPECT_TRUE(SameData(DumpDatabase(unpacked), DumpDatabase(live)));
+    EXPECT_TRUE(SameData(DumpDatabase(unpacked), before));
     EXPECT_EQ(CountPersons(unpacked, "Ada"), 1);
 
     // A reader that is not the library that wrote the archive agrees.
@@ -159,6 +161,7 @@ TEST_F(BackupTest, ArchiveHoldsOneEntryThatRestoresToTheSameRows) {
 
 TEST_F(BackupTest, SnapshotHasRowsCommittedByAnOpenConnectionButNotItsOpenTransaction) {
     Connection other(live);
+    bool committed = false;
     // The other connection's committed rows stay in the log, as they do between checkpoints:
     // a copy of the database file's bytes would miss them.
     other.Exec("PRAGMA wal_autocheckpoint=0");
@@ -167,9 +170,17 @@ TEST_F(BackupTest, SnapshotHasRowsCommittedByAnOpenConnectionButNotItsOpenTransa
     other.Exec("INSERT INTO GroupList (Name, Description) VALUES ('Uncommitted', '')");
     ASSERT_GT(fs::file_size(live.string() + "-wal"), 0u);
 
+    // The transaction ends once the snapshot is packed, so the backup can record itself.
+    RecordedProgress progress;
+    progress.onEach = [&] {
+        if (!committed && progress.values.back() >= 0.35) {
+            other.Exec("COMMIT");
+            committed = true;
+        }
+    };
     const fs::path archive = scratch.path() / "Backup.zip";
-    ASSERT_TRUE(BackupDatabase(live.string(), archive.string()).ok);
-    other.Exec("COMMIT");
+    ASSERT_TRUE(BackupDatabase(live.string(), archive.string(), WithProgress(progress)).ok);
+    ASSERT_TRUE(committed);
 
     const fs::path unpacked = UnpackEntry(archive);
     std::string error;
@@ -212,13 +223,14 @@ TEST_F(BackupTest, SnapshotStaysAtOneMomentWhileAnotherConnectionCommitsDuringTh
 TEST_F(BackupTest, ExistingArchiveIsReplacedFromScratch) {
     const fs::path archive = scratch.path() / "Backup.zip";
     WriteZip(archive, {{"Old.txt", std::string(500000, 'x'), 0}, {"DataBase.mdb", "old", 0}});
+    const std::string before = DumpDatabase(live);
 
     ASSERT_TRUE(BackupDatabase(live.string(), archive.string()).ok);
 
     const ListedArchive listed = ReadZip(archive);
     ASSERT_EQ(listed.entries.size(), 1u);
     EXPECT_EQ(listed.entries.front().name, "DataBase.mdb");
-    EXPECT_TRUE(SameData(DumpDatabase(UnpackEntry(archive)), DumpDatabase(live)));
+    EXPECT_TRUE(SameData(DumpDatabase(UnpackEntry(archive)), before));
 }
 
 struct BackupFailureCase {

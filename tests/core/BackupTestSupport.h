@@ -3,6 +3,7 @@
 // Helpers of the backup and restore tests: reading and writing zip archives with the zip
 // library directly, whole-file bytes, and a dump of every row of a database file.
 
+#include "RegisterDump.h"
 #include "data/AdoDb.h"
 #include "data/Schema.h"
 
@@ -106,8 +107,9 @@ inline ListedArchive ReadZip(const std::filesystem::path& path) {
 }
 
 // Every row of every table of ours and the key counters, as text: two files with equal
-// dumps hold the same data.
-inline std::string DumpDatabase(const std::filesystem::path& path) {
+// dumps hold the same data. Without the trail, neither its rows nor its counter.
+inline std::string DumpDatabase(const std::filesystem::path& path,
+                                DumpTrail trail = DumpTrail::With) {
     sqlite3* db = nullptr;
     EXPECT_EQ(sqlite3_open_v2(path.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr),
               SQLITE_OK)
@@ -115,12 +117,17 @@ inline std::string DumpDatabase(const std::filesystem::path& path) {
     std::ostringstream out;
     std::vector<std::string> tables;
     for (const TableDef& table : SchemaTables())
-        tables.push_back(table.name);
+        if (trail == DumpTrail::With || table.name != "Trail")
+            tables.push_back(table.name);
     tables.push_back("sqlite_sequence");
     for (const std::string& table : tables) {
         out << "[" << table << "]\n";
         sqlite3_stmt* stmt = nullptr;
-        const std::string sql = "SELECT * FROM \"" + table + "\" ORDER BY rowid";
+        const std::string sql =
+            "SELECT * FROM \"" + table + "\"" +
+            (trail == DumpTrail::Without && table == "sqlite_sequence" ? " WHERE name<>'Trail'"
+                                                                       : "") +
+            " ORDER BY rowid";
         EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr), SQLITE_OK)
             << sqlite3_errmsg(db);
         while (stmt && sqlite3_step(stmt) == SQLITE_ROW) {

@@ -2,6 +2,7 @@
 #include "RecordingSink.h"
 #include "TestDatabase.h"
 #include "VirtualScheduler.h"
+#include "access/Trail.h"
 #include "common/Clock.h"
 #include "common/OleDate.h"
 #include "common/Random.h"
@@ -566,6 +567,35 @@ TEST_F(TestRunSaveTest, ARowTheDatabaseRefusesIsReportedAndNotCountedAsSaved) {
     test::RecordingSink sink;
     EXPECT_FALSE(run->Save());
     EXPECT_THAT(sink.messages, ElementsAre(::testing::HasSubstr("the disk is full")));
+    EXPECT_TRUE(StoredTexts().empty());
+    EXPECT_EQ(LastWritten()[report::kBarPattern], 0);
+}
+
+TEST_F(TestRunSaveTest, SaveRecordsTheTestInTheTrailWithItsPerson) {
+    ASSERT_TRUE(run->Save());
+    CAdoDb db;
+    ASSERT_TRUE(db.Open());
+    ASSERT_TRUE(db.OpenRecordset("SELECT MeasID FROM MeasData WHERE ExamerID=?", {examerId}));
+    const std::int32_t measId = db.GetLong("MeasID");
+    const std::optional<std::vector<TrailEntry>> trail = ReadTrail(db);
+    ASSERT_TRUE(trail);
+    ASSERT_EQ(trail->size(), 1u);
+    EXPECT_EQ(trail->front().action, "test.saved");
+    EXPECT_EQ(trail->front().examerId, examerId);
+    EXPECT_EQ(trail->front().measId, measId);
+    EXPECT_EQ(trail->front().at, "2026-01-01T03:25:07Z");
+}
+
+TEST_F(TestRunSaveTest, ATestWhoseTrailEntryIsRefusedIsNotStored) {
+    {
+        CAdoDb db;
+        ASSERT_TRUE(db.Open());
+        ASSERT_TRUE(db.Execute("CREATE TRIGGER NoTrail BEFORE INSERT ON Trail "
+                               "BEGIN SELECT RAISE(ABORT, 'the trail is full'); END"));
+    }
+    test::RecordingSink sink;
+    EXPECT_FALSE(run->Save());
+    EXPECT_THAT(sink.messages, ElementsAre(::testing::HasSubstr("the trail is full")));
     EXPECT_TRUE(StoredTexts().empty());
     EXPECT_EQ(LastWritten()[report::kBarPattern], 0);
 }

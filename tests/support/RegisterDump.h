@@ -8,12 +8,18 @@
 
 namespace hv::test {
 
+// Whether a dump holds the trail: an operation that puts rows back as they were (a
+// restore) records itself there all the same.
+enum class DumpTrail { With, Without };
+
 // Every row of every table of ours in an open database, as text with the type of every
 // value, in a fixed order: two registers with equal dumps hold the same data, on either
 // engine. The summary's insertion order column is included.
-inline std::string DumpRegister(CAdoDb& db) {
+inline std::string DumpRegister(CAdoDb& db, DumpTrail trail = DumpTrail::With) {
     std::string out;
     for (const TableDef& table : SchemaTables()) {
+        if (trail == DumpTrail::Without && table.name == "Trail")
+            continue;
         std::string columns = table.name == kSummaryTable ? kInsertionOrderColumn : "";
         for (const ColumnDef& column : table.columns)
             columns += (columns.empty() ? "" : ", ") + column.name;
@@ -36,10 +42,10 @@ inline std::string DumpRegister(CAdoDb& db) {
     return out;
 }
 
-inline std::string DumpRegister(const std::string& location) {
+inline std::string DumpRegister(const std::string& location, DumpTrail trail = DumpTrail::With) {
     CAdoDb db;
     EXPECT_TRUE(db.Open(location)) << location;
-    return DumpRegister(db);
+    return DumpRegister(db, trail);
 }
 
 } // namespace hv::test

@@ -89,6 +89,23 @@ bool CopyAside(const fs::path& database, const fs::path& copy, std::string& erro
     return false;
 }
 
+// The version of the open register, and the text that refuses to upgrade it when its
+// version cannot be read or is a newer program's.
+struct UpgradableVersion {
+    int version = 0;
+    std::optional<std::string> refusal;
+};
+
+UpgradableVersion ReadUpgradableVersion(CAdoDb& db) {
+    const std::string where = DescribeDatabase(db.Location());
+    const std::optional<int> version = ReadRegisterVersion(db);
+    if (!version)
+        return {0, texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()})};
+    if (FitOfVersion(*version) == VersionFit::Newer)
+        return {*version, VersionMismatchText(*version, db.IsServer(), where)};
+    return {*version, std::nullopt};
+}
+
 UpgradeOutcome NotUpgraded(const std::string& where, const std::string& reason) {
     return {false, texts::FillText(texts::kFileRegisterNotUpgraded, {where, reason}), {}};
 }
@@ -145,17 +162,12 @@ std::optional<std::string> RegisterVersionProblem(CAdoDb& db) {
 }
 
 Outcome BringRegisterForward(CAdoDb& db) {
-    const std::string where = DescribeDatabase(db.Location());
-    const std::optional<int> version = ReadRegisterVersion(db);
-    if (!version)
-        return Outcome::Failed(
-            texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()}));
-    if (FitOfVersion(*version) == VersionFit::Newer)
-        return Outcome::Failed(VersionMismatchText(*version, db.IsServer(), where));
-    if (FitOfVersion(*version) == VersionFit::Current)
-        return Outcome::Done();
+    const UpgradableVersion held = ReadUpgradableVersion(db);
+    if (held.refusal)
+        return Outcome::Failed(*held.refusal);
     std::string error;
-    if (!InOneTransaction(db, error, [&] { return AddNewerTables(db, *version, error); }))
+    if (FitOfVersion(held.version) == VersionFit::Older &&
+        !InOneTransaction(db, error, [&] { return AddNewerTables(db, held.version, error); }))
         return Outcome::Failed(error);
     return Outcome::Done();
 }
@@ -166,12 +178,10 @@ UpgradeOutcome UpgradeFileRegister(const std::string& databasePath) {
     db.KeepFailures(true);
     if (!db.Open(databasePath))
         return NotUpgraded(where, db.LastError());
-    const std::optional<int> version = ReadRegisterVersion(db);
-    if (!version)
-        return NotUpgraded(where, db.LastError());
-    if (FitOfVersion(*version) == VersionFit::Newer)
-        return {false, VersionMismatchText(*version, false, where), {}};
-    if (FitOfVersion(*version) == VersionFit::Current)
+    const UpgradableVersion held = ReadUpgradableVersion(db);
+    if (held.refusal)
+        return {false, *held.refusal, {}};
+    if (FitOfVersion(held.version) == VersionFit::Current)
         return {true, {}, {}};
     if (const auto problem = SchemaProblem(db))
         return NotUpgraded(where, *problem);
@@ -179,7 +189,7 @@ UpgradeOutcome UpgradeFileRegister(const std::string& databasePath) {
     std::string error;
     if (!CopyAside(databasePath, copy, error))
         return NotUpgraded(where, error);
-    if (!InOneTransaction(db, error, [&] { return AddNewerTables(db, *version, error); })) {
+    if (!InOneTransaction(db, error, [&] { return AddNewerTables(db, held.version, error); })) {
         std::error_code ec;
         fs::remove(copy, ec);
         return NotUpgraded(where, error);
@@ -191,21 +201,17 @@ UpgradeOutcome UpgradeFileRegister(const std::string& databasePath) {
 }
 
 Outcome UpgradeServerRegister(CAdoDb& db) {
-    const std::string where = DescribeDatabase(db.Location());
-    const std::optional<int> version = ReadRegisterVersion(db);
-    if (!version)
-        return Outcome::Failed(
-            texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()}));
-    if (FitOfVersion(*version) == VersionFit::Newer)
-        return Outcome::Failed(VersionMismatchText(*version, true, where));
+    const UpgradableVersion held = ReadUpgradableVersion(db);
+    if (held.refusal)
+        return Outcome::Failed(*held.refusal);
     if (const auto problem = SchemaProblem(db))
         return Outcome::Failed(*problem);
     // Run again on a current register, it grants the rights anew: a station role that had
     // its rights from an earlier program keeps every command.
     std::string error;
     const bool upgraded = InOneTransaction(db, error, [&] {
-        return (FitOfVersion(*version) == VersionFit::Current ||
-                AddNewerTables(db, *version, error)) &&
+        return (FitOfVersion(held.version) == VersionFit::Current ||
+                AddNewerTables(db, held.version, error)) &&
                CreateTrailFunction(db, error) && GrantGroupRoles(db, error) &&
                GrantFormerStationRoles(db, error);
     });

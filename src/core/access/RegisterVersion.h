@@ -48,10 +48,10 @@ Outcome BringRegisterForward(CAdoDb& db);
 
 // The same for a server register, by its owner, in one transaction: the tables, the group
 // roles halvoret_operator and halvoret_admin with their grants, and the trail's function.
-// ok with an empty message: the caller says what was done; not ok with the reason alone. Run on a
-// current register it grants the roles their rights anew. A station role that an earlier program
-// granted its rights to becomes a member of halvoret_admin. The connected role must own the
-// register and may create roles.
+// ok with an empty message: the caller says what was done; not ok with the reason alone.
+// Run on a current register it grants the roles their rights anew. A station role that an
+// earlier program granted its rights to becomes a member of halvoret_admin. The connected
+// role must own the register and may create roles.
 Outcome UpgradeServerRegister(CAdoDb& db);
 
 // What the program and the admin tool call when they start, before anything else uses the

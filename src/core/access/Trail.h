@@ -66,7 +66,16 @@ struct TrailEvent {
 // Appends an entry on db's connection: inside the caller's open transaction it is part of
 // that change (and the change must fail when this does); outside one it stands alone. The
 // operator is TrailActorName(), the station StationName(), the time the current clock's.
+// A failure is never shown; its message is a reason ("the trail entry could not be written
+// (...)") for the caller's own sentence, or for texts::kActionNotCarriedOut (TrailTexts.h).
 Outcome AppendTrail(CAdoDb& db, const TrailEvent& event);
+// AppendTrail for the operations that tell their failures through the message sink: a
+// failure is shown there; false then, and the caller's change must fail.
+bool AppendTrailOrTell(CAdoDb& db, const TrailEvent& event);
+
+// Appends an entry on its own to the configured register, or to the register at a location.
+Outcome AppendTrail(const TrailEvent& event);
+Outcome AppendTrail(const DatabaseLocation& location, const TrailEvent& event);
 
 struct TrailEntry {
     std::int64_t trailId = 0;

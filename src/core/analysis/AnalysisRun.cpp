@@ -1,5 +1,6 @@
 #include "analysis/AnalysisRun.h"
 
+#include "access/Trail.h"
 #include "analysis/Catalogue.h"
 #include "analysis/CompositeReport.h"
 #include "analysis/Grading.h"
@@ -192,7 +193,11 @@ CAnalysisRun::StoreOutcome CAnalysisRun::TryStoreRowsAndSummary() {
         stored = transaction.Active() && !m_db.ConflictHeldBack();
     }
     const bool summarised = stored && UpdateSummary();
-    const bool committed = stored && !m_db.ConflictHeldBack() && transaction.Commit();
+    // The trail's entry is the last write, so its lock is held for the shortest time.
+    const bool recorded =
+        stored && !m_db.ConflictHeldBack() &&
+        AppendTrailOrTell(m_db, {TrailAction::Analysed, m_person.examerId, m_measId, {}, {}});
+    const bool committed = recorded && !m_db.ConflictHeldBack() && transaction.Commit();
     if (m_db.ConflictHeldBack()) {
         m_rows = {};
         return StoreOutcome::Conflict;

@@ -1,5 +1,6 @@
 #include "backup/DatabaseBackup.h"
 
+#include "access/Trail.h"
 #include "backup/BackupArchive.h"
 #include "backup/DatabaseFiles.h"
 #include "backup/ServerRegister.h"
@@ -74,6 +75,13 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
 
     if (options.Refused(FaultPoint::PublishArchive)) {
         error = "the archive cannot be moved into place (" + std::string(texts::kRefused) + ")";
+        return false;
+    }
+    // The register copied records the backup before the archive takes its place.
+    if (const Outcome recorded =
+            AppendTrail(database, {TrailAction::BackupWritten, {}, {}, {}, {}});
+        !recorded) {
+        error = recorded.message;
         return false;
     }
     return archive.Publish(error);

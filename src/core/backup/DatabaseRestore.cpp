@@ -1,6 +1,7 @@
 #include "backup/DatabaseRestore.h"
 
 #include "access/RegisterVersion.h"
+#include "access/Trail.h"
 #include "backup/BackupArchive.h"
 #include "backup/DatabaseFiles.h"
 #include "backup/ServerRegister.h"
@@ -180,6 +181,20 @@ std::optional<Failure> ReplaceLiveDatabase(const fs::path& live, WorkFile& copy,
     return std::nullopt;
 }
 
+// The restored register records its restore: the entry goes into the checked copy, which
+// is on the disk whole, entry and all, before it takes the live file's place.
+std::optional<Failure> RecordRestore(const fs::path& copy) {
+    const Outcome recorded = AppendTrail(DatabaseLocation{DbEngine::SQLite, copy.string()},
+                                         {TrailAction::Restored, {}, {}, {}, {}});
+    if (!recorded)
+        return Unchanged(texts::kCannotReplace, recorded.message);
+    // The entry's connection has closed, which folded its log into the file.
+    std::string reason;
+    if (!SyncFile(copy, reason))
+        return Unchanged(texts::kCannotReplace, reason);
+    return std::nullopt;
+}
+
 RestoreResult Fail(const Failure& failure) {
     ShowMessage(failure.text);
     return {RestoreOutcome::Failed, failure.text};
@@ -239,6 +254,8 @@ RestoreResult RestoreDatabase(const std::string& archivePath, const std::string&
         return Fail(Unchanged(texts::kNoDatabaseFolder, folder.string()));
 
     return CheckAskReplace(archivePath, live, options, [&](WorkFile& copy) {
+        if (std::optional<Failure> failure = RecordRestore(copy.path()))
+            return failure;
         return ReplaceLiveDatabase(live, copy, options);
     });
 }

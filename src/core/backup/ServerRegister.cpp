@@ -1,5 +1,6 @@
 #include "backup/ServerRegister.h"
 
+#include "access/Trail.h"
 #include "data/AdoDb.h"
 #include "data/DeliveredDatabase.h"
 #include "data/OperatorTexts.h"
@@ -63,6 +64,12 @@ bool ReplaceServerRegister(const std::string& url, const std::filesystem::path& 
         return false;
     if (options.Refused(FaultPoint::Replace)) {
         error = texts::kRefused;
+        return false;
+    }
+    // The restored register records its restore, with the rows it restored.
+    if (const Outcome recorded = AppendTrail(server, {TrailAction::Restored, {}, {}, {}, {}});
+        !recorded) {
+        error = recorded.message;
         return false;
     }
     if (!transaction.Commit()) {

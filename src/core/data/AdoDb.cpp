@@ -163,8 +163,12 @@ std::optional<std::string> VersionMismatch(CAdoDb& db, bool versioned, const std
         const DbValue value = read && !db.IsEOF() ? db.Field("version") : DbValue();
         db.CloseRecordset();
         db.KeepFailures(keep);
+        // A role that may not read the version is refused by the statements it runs, in the
+        // server's own words.
+        if (!read)
+            return std::nullopt;
         if (value.IsNull())
-            return where + ": " + (read ? "the register's version is missing" : db.LastError());
+            return where + ": the register's version is missing";
         version = static_cast<int>(value.AsInt64());
     }
     if (FitOfVersion(version) == VersionFit::Current)

@@ -1,3 +1,5 @@
+#include "access/Trail.h"
+#include "access/TrailTexts.h"
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
@@ -28,6 +30,15 @@ bool OpenForImport(CAdoDb& db) {
 void ImportFailed(const CAdoDb& db) {
     ShowMessage(db.DiskFull() ? std::string(texts::kImportDiskFull)
                               : db.LastError() + " " + std::string(texts::kNothingImported));
+}
+
+// Records the import, and the group it made, in the trail; a failure is told.
+bool RecordImport(CAdoDb& db, int groupId, bool groupMade, long count) {
+    if (groupMade && !AppendTrailOrTell(db, {TrailAction::GroupAdded, {}, {}, groupId, {}}))
+        return false;
+    const std::string persons =
+        texts::FillText(texts::kTrailDetailPersons, {std::to_string(count)});
+    return AppendTrailOrTell(db, {TrailAction::PersonsImported, {}, {}, groupId, persons});
 }
 
 } // namespace
@@ -125,7 +136,14 @@ ImportOutcome ImportPersonsFile(const std::filesystem::path& file, ImportTarget&
         outcome.databaseFailed = true;
         return outcome;
     }
-    if (!summary.AllValid() || dryRun)
+    if (!summary.AllValid())
+        return outcome;
+    // A dry run writes the entries too, so it finds a trail that would refuse them.
+    if (!RecordImport(db, groupId, target.groupId == 0, summary.valid)) {
+        outcome.databaseFailed = true;
+        return outcome;
+    }
+    if (dryRun)
         return outcome;
     outcome.committed = transaction.Commit();
     outcome.databaseFailed = !outcome.committed;
@@ -159,6 +177,8 @@ StoreOutcome StoreImportedPersons(int groupId, std::vector<PersonRecord>& person
         }
         ++outcome.added;
     }
+    if (!RecordImport(db, groupId, false, outcome.added))
+        return {};
     outcome.stored = transaction.Commit();
     if (!outcome.stored) {
         ImportFailed(db);

@@ -1,5 +1,7 @@
 #include "exchange/RegisterExport.h"
 
+#include "access/Trail.h"
+#include "access/TrailTexts.h"
 #include "analysis/TestResults.h"
 #include "common/OleDate.h"
 #include "common/WorkFiles.h"
@@ -18,9 +20,11 @@
 namespace hv {
 namespace {
 
-// Writes the rows through a work file and publishes it.
-ExportOutcome WriteFile(const std::filesystem::path& file,
-                        const std::function<bool(CsvWriter&, std::string&)>& rows) {
+// Writes the rows through a work file and publishes it. With an event, the export is
+// recorded in the trail (its detail then telling what and how many rows) before that.
+// The event is read once the rows are written, so they may fill in its keys.
+ExportOutcome WriteFile(const std::filesystem::path& file, const TrailEvent* event,
+                        const CsvRows& rows) {
     ExportOutcome outcome;
     std::string error;
     PublishedFile published;
@@ -42,12 +46,23 @@ ExportOutcome WriteFile(const std::filesystem::path& file,
                 : texts::FillText(texts::kExportNotWritten, {file.string(), texts::kRefused});
         return outcome;
     }
+    const long rowsWritten = writer.Rows() - 1;
+    if (event) {
+        TrailEvent recorded = *event;
+        recorded.detail =
+            texts::FillText(texts::kTrailDetailRows, {event->detail, std::to_string(rowsWritten)});
+        if (const Outcome appended = AppendTrail(recorded); !appended) {
+            outcome.message =
+                texts::FillText(texts::kExportNotWritten, {file.string(), appended.message});
+            return outcome;
+        }
+    }
     if (!published.Publish(error)) {
         outcome.message = texts::FillText(texts::kExportNotWritten, {file.string(), error});
         return outcome;
     }
     outcome.written = true;
-    outcome.rows = writer.Rows() - 1;
+    outcome.rows = rowsWritten;
     return outcome;
 }
 
@@ -61,16 +76,19 @@ std::string BirthdayText(const CAdoDb& db) {
 
 // Whose a test is and when it was made, as the rows of its results name them.
 struct TestOwner {
+    std::optional<std::int32_t> examerId;
     std::string name;     // empty when the person is no longer stored
     std::string testDate; // "YYYY-MM-DD hh:mm"
 };
 
 bool LoadTestOwner(CAdoDb& db, std::int32_t measId, TestOwner& owner) {
-    if (!db.OpenRecordset("SELECT e.Name, m.MeasDate FROM MeasData m "
+    if (!db.OpenRecordset("SELECT m.ExamerID, e.Name, m.MeasDate FROM MeasData m "
                           "LEFT JOIN Examer e ON e.ExamerID=m.ExamerID WHERE m.MeasID=?",
                           {measId}))
         return false;
     if (!db.IsEOF()) {
+        if (!db.IsNull("ExamerID"))
+            owner.examerId = db.GetLong("ExamerID");
         owner.name = db.GetText("Name");
         if (!db.IsNull("MeasDate"))
             owner.testDate = FormatTestTime(FromOleDate(db.GetDouble("MeasDate")), '-');
@@ -81,8 +99,14 @@ bool LoadTestOwner(CAdoDb& db, std::int32_t measId, TestOwner& owner) {
 
 } // namespace
 
+ExportOutcome WriteCsvFile(const std::filesystem::path& file, const CsvRows& rows) {
+    return WriteFile(file, nullptr, rows);
+}
+
 ExportOutcome ExportPersons(int groupId, const std::filesystem::path& file) {
-    return WriteFile(file, [&](CsvWriter& out, std::string& reason) {
+    const TrailEvent event{TrailAction::RegisterExported, std::nullopt, std::nullopt, groupId,
+                           "persons"};
+    return WriteFile(file, &event, [&](CsvWriter& out, std::string& reason) {
         CAdoDb db;
         if (!db.Open() ||
             !db.OpenRecordset("SELECT * FROM Examer WHERE GroupID=? ORDER BY ExamerID",
@@ -106,7 +130,8 @@ ExportOutcome ExportPersons(int groupId, const std::filesystem::path& file) {
 }
 
 ExportOutcome ExportResults(std::int32_t measId, const std::filesystem::path& file) {
-    return WriteFile(file, [&](CsvWriter& out, std::string& reason) {
+    TrailEvent event{TrailAction::ResultsExported, std::nullopt, measId, std::nullopt, "results"};
+    return WriteFile(file, &event, [&](CsvWriter& out, std::string& reason) {
         CAdoDb db;
         std::vector<ItemResult> items;
         const ResultsStatus status =
@@ -124,6 +149,7 @@ ExportOutcome ExportResults(std::int32_t measId, const std::filesystem::path& fi
             reason = DatabaseUnread(file);
             return false;
         }
+        event.examerId = owner.examerId;
         out.Text("Name").Text(texts::kColumnTestDate).Text(texts::kColumnTestNumber);
         out.Text(texts::kColumnReport).Text(texts::kColumnItem).Text(texts::kColumnNormalRange);
         out.Text(texts::kColumnValue).Text(texts::kColumnGrade).EndRow();
@@ -167,7 +193,9 @@ bool LoadLatestTests(CAdoDb& db, int groupId, std::unordered_map<int, LatestTest
 } // namespace
 
 ExportOutcome ExportSummary(int groupId, const std::filesystem::path& file) {
-    return WriteFile(file, [&](CsvWriter& out, std::string& reason) {
+    const TrailEvent event{TrailAction::RegisterExported, std::nullopt, std::nullopt, groupId,
+                           "summary"};
+    return WriteFile(file, &event, [&](CsvWriter& out, std::string& reason) {
         CAdoDb db, persons;
         std::unordered_map<int, LatestTest> latest;
         if (!db.Open() || !persons.Open() || !LoadLatestTests(db, groupId, latest) ||

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace hv {
+
+class CsvWriter;
 
 // Files for spreadsheet programs written from the register (CsvWriter.h). Each is written
 // to a work file beside the target and put in its place only once complete, so a failure
@@ -15,6 +18,14 @@ struct ExportOutcome {
     long rows = 0;       // data rows written, the header not counted
     std::string message; // why nothing was written; the database layer has shown its own
 };
+
+// Writes a file by rows: through a work file put in place when rows returns true and every
+// byte is written. rows gives its reason for stopping in its second argument.
+using CsvRows = std::function<bool(CsvWriter&, std::string&)>;
+ExportOutcome WriteCsvFile(const std::filesystem::path& file, const CsvRows& rows);
+
+// The exports below are recorded in the trail before the file is put in place; an export
+// the trail cannot record is not put in place.
 
 // The persons of a group, one row each, with the columns the import reads (Name, Sex,
 // Birthday, Height, ...), so the file can be read back.

@@ -1,5 +1,7 @@
 #include "persons/PersonStore.h"
 
+#include "access/Trail.h"
+#include "access/TrailTexts.h"
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
@@ -95,7 +97,10 @@ bool SavePerson(PersonRecord& person) {
             return false;
         }
     }
-    if (!transaction.Commit())
+    const TrailAction action =
+        person.examerId == 0 ? TrailAction::PersonAdded : TrailAction::PersonChanged;
+    if (!AppendTrailOrTell(db, {action, stored.examerId, std::nullopt, stored.groupId, {}}) ||
+        !transaction.Commit())
         return false;
     person.examerId = stored.examerId;
     return true;
@@ -118,8 +123,14 @@ bool DeletePerson(int examerId) {
         return false;
     }
     WriteTransaction transaction(db);
-    return transaction.Begin() && db.Execute("DELETE FROM MeasData WHERE ExamerID=?", {examerId}) &&
-           db.Execute("DELETE FROM Examer WHERE ExamerID=?", {examerId}) && transaction.Commit();
+    if (!transaction.Begin() || !db.Execute("DELETE FROM MeasData WHERE ExamerID=?", {examerId}))
+        return false;
+    const std::string tests =
+        texts::FillText(texts::kTrailDetailTests, {std::to_string(db.ChangedRows())});
+    return db.Execute("DELETE FROM Examer WHERE ExamerID=?", {examerId}) &&
+           AppendTrailOrTell(
+               db, {TrailAction::PersonDeleted, examerId, std::nullopt, std::nullopt, tests}) &&
+           transaction.Commit();
 }
 
 std::optional<std::vector<GroupRecord>> LoadGroups() {
@@ -147,19 +158,29 @@ bool SaveGroup(GroupRecord& group) {
     CAdoDb db;
     if (!db.Open())
         return false;
+    WriteTransaction transaction(db);
+    if (!transaction.Begin())
+        return false;
     const DbColumns columns{{"Name", group.name}, {"Description", group.description}};
-    if (group.groupId != 0) {
-        if (!db.UpdateRow("GroupList", "GroupID", group.groupId, columns))
+    int groupId = group.groupId;
+    if (groupId != 0) {
+        if (!db.UpdateRow("GroupList", "GroupID", groupId, columns))
             return false;
         if (db.ChangedRows() == 0) {
             ShowMessage(std::string(texts::kGroupNoLongerStored));
             return false;
         }
-        return true;
+    } else {
+        if (!db.AddRow("GroupList", columns))
+            return false;
+        groupId = db.LastInsertKey();
     }
-    if (!db.AddRow("GroupList", columns))
+    const TrailAction action =
+        group.groupId == 0 ? TrailAction::GroupAdded : TrailAction::GroupChanged;
+    if (!AppendTrailOrTell(db, {action, std::nullopt, std::nullopt, groupId, {}}) ||
+        !transaction.Commit())
         return false;
-    group.groupId = db.LastInsertKey();
+    group.groupId = groupId;
     return true;
 }
 
@@ -174,7 +195,10 @@ GroupDeletion DeleteGroup(int groupId) {
     if (db.GetLong("cnt") > 0)
         return GroupDeletion::HasPersons;
     db.CloseRecordset();
-    if (!db.Execute("DELETE FROM GroupList WHERE GroupID=?", {groupId}) || !transaction.Commit())
+    if (!db.Execute("DELETE FROM GroupList WHERE GroupID=?", {groupId}) ||
+        !AppendTrailOrTell(db,
+                           {TrailAction::GroupDeleted, std::nullopt, std::nullopt, groupId, {}}) ||
+        !transaction.Commit())
         return GroupDeletion::Failed;
     return GroupDeletion::Deleted;
 }

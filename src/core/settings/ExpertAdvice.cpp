@@ -4,6 +4,8 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
+#include "data/Transaction.h"
+#include "settings/SettingsRow.h"
 
 #include <string_view>
 
@@ -47,11 +49,17 @@ bool SaveAdvice(const AdviceLists& lists) {
     CAdoDb db;
     if (!db.Open())
         return false;
+    // The rows written stay written even when the save stops early; they and the trail's
+    // entry are stored together.
+    WriteTransaction transaction(db);
+    if (!transaction.Begin())
+        return false;
+    bool complete = true;
     for (const auto* rows : {&lists.hidden, &lists.subHealth})
         for (const AdviceRow& row : *rows)
-            if (WriteRow(db, row) == RowWrite::Stop)
-                return false;
-    return true;
+            if (complete && WriteRow(db, row) == RowWrite::Stop)
+                complete = false;
+    return RecordSettingChange(db, "expert advice") && transaction.Commit() && complete;
 }
 
 std::string KeepLineBreakStyle(std::string_view edited, std::string_view original) {

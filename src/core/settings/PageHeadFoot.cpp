@@ -57,7 +57,7 @@ PageTexts LoadPageTexts() {
 }
 
 SaveResult SavePageTexts(const PageTexts& texts) {
-    return UpdateSettingsRow("PageHead=?,PageFoot=?",
+    return UpdateSettingsRow("page header and footer", "PageHead=?,PageFoot=?",
                              {EncodeAlignedText(texts.head), EncodeAlignedText(texts.foot)});
 }
 

@@ -23,7 +23,7 @@ std::optional<ReportPreferences> LoadReportPreferences() {
 }
 
 SaveResult SaveReportPreferences(const ReportPreferences& preferences) {
-    return UpdateSettingsRow("ReportStandard=?,ReportShuoMing=?,IfCanChu=?",
+    return UpdateSettingsRow("report contents", "ReportStandard=?,ReportShuoMing=?,IfCanChu=?",
                              {StoredSwitch(preferences.showStandard),
                               StoredSwitch(preferences.showDescription),
                               StoredSwitch(preferences.graphMode)});

@@ -1,6 +1,8 @@
 #include "settings/ReportSelection.h"
 
 #include "data/AdoDb.h"
+#include "data/Transaction.h"
+#include "settings/SettingsRow.h"
 
 #include <string_view>
 
@@ -49,8 +51,16 @@ std::optional<ReportChoiceLists> LoadReportChoices() {
 
 bool SaveReportChoices(const ReportChoiceLists& lists) {
     CAdoDb db;
-    return db.Open() && WriteChoices(db, kMale, lists.male) &&
-           WriteChoices(db, kFemale, lists.female);
+    if (!db.Open())
+        return false;
+    // The flags written stay written even when the save stops early; they and the trail's
+    // entry are stored together.
+    WriteTransaction transaction(db);
+    if (!transaction.Begin())
+        return false;
+    const bool complete =
+        WriteChoices(db, kMale, lists.male) && WriteChoices(db, kFemale, lists.female);
+    return RecordSettingChange(db, "report selection") && transaction.Commit() && complete;
 }
 
 } // namespace hv

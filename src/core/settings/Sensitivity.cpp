@@ -23,7 +23,8 @@ int LoadSensitivity() {
 }
 
 SaveResult SaveSensitivity(int level) {
-    return UpdateSettingsRow("MachineLM=?", {std::clamp(level, kSensitivityMin, kSensitivityMax)});
+    return UpdateSettingsRow("sensitivity", "MachineLM=?",
+                             {std::clamp(level, kSensitivityMin, kSensitivityMax)});
 }
 
 } // namespace hv

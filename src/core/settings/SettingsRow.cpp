@@ -1,13 +1,16 @@
 #include "settings/SettingsRow.h"
 
+#include "access/Trail.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "data/Transaction.h"
 
 #include <string>
 
 namespace hv {
 
-SaveResult UpdateSettingsRow(std::string_view assignments, const DbParams& values) {
+SaveResult UpdateSettingsRow(std::string_view setting, std::string_view assignments,
+                             const DbParams& values) {
     CAdoDb db;
     if (!db.Open() || !db.OpenRecordset("select count(*) as cnt from SetValue"))
         return SaveResult::NotOpened;
@@ -18,7 +21,15 @@ SaveResult UpdateSettingsRow(std::string_view assignments, const DbParams& value
         return SaveResult::Failed;
     }
     const std::string sql = "update SetValue set " + std::string(assignments);
-    return db.Execute(sql, values) ? SaveResult::Saved : SaveResult::Failed;
+    WriteTransaction transaction(db);
+    return transaction.Begin() && db.Execute(sql, values) && RecordSettingChange(db, setting) &&
+                   transaction.Commit()
+               ? SaveResult::Saved
+               : SaveResult::Failed;
+}
+
+bool RecordSettingChange(CAdoDb& db, std::string_view setting) {
+    return AppendTrailOrTell(db, {TrailAction::SettingChanged, {}, {}, {}, std::string(setting)});
 }
 
 } // namespace hv

@@ -1,11 +1,13 @@
 #include "testing/TestRun.h"
 
+#include "access/Trail.h"
 #include "common/Clock.h"
 #include "common/OleDate.h"
 #include "common/Random.h"
 #include "data/AdoDb.h"
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
+#include "data/Transaction.h"
 #include "persons/PersonRules.h"
 #include "testing/CHidDevice.h"
 #include "testing/SensorShared.h"
@@ -221,8 +223,18 @@ bool TestRun::Save() {
     db.CloseRecordset();
     const double now = OleNow();
     const std::string text = MakeMeasurementText(static_cast<std::uint32_t>(CurrentTimeSeconds()));
-    const bool stored =
-        db.AddRow("MeasData", {{"MeasDate", now}, {"ExamerID", m_examerId}, {"MeasValue", text}});
+    bool stored = false;
+    {
+        // The test and its trail entry are stored together.
+        WriteTransaction transaction(db);
+        stored =
+            transaction.Begin() &&
+            db.AddRow("MeasData",
+                      {{"MeasDate", now}, {"ExamerID", m_examerId}, {"MeasValue", text}}) &&
+            AppendTrailOrTell(
+                db, {TrailAction::TestSaved, m_examerId, db.LastInsertKey(), std::nullopt, {}}) &&
+            transaction.Commit();
+    }
     db.Close();
     IsSensorPresent();
     m_state = TestRunState::Ended;
