@@ -120,7 +120,7 @@ private slots:
     void anotherOperatorCannotGoOn();
     void anAdministratorTakesOverAndTheEditorIsCancelled();
     void signOutReturnsToTheSignInWindow();
-    void personOpenedGoesToTheTrail();
+    void viewsGoToTheTrail();
 
 private:
     std::unique_ptr<hv::test::TestInstallation> m_install;
@@ -405,9 +405,10 @@ void TestOperatorSession::signOutReturnsToTheSignInWindow() {
              QStringLiteral("Signed in: Otto O'Neill (operator)"));
 }
 
-void TestOperatorSession::personOpenedGoesToTheTrail() {
+void TestOperatorSession::viewsGoToTheTrail() {
     const int group = persons_ui::AddGroup("Morning");
     const int examer = persons_ui::AddPerson(group, "Rosa Trail");
+    const int meas = persons_ui::AddTest(examer, {2024, 6, 2, 10, 0, 0});
     Station station;
     QVERIFY(station.SignInAs(kOperator, kOperatorPassword));
     station.frame.ShowPersonPane();
@@ -419,7 +420,14 @@ void TestOperatorSession::personOpenedGoesToTheTrail() {
             entry.operatorName == kOperator)
             found = true;
     QVERIFY(found);
-    // The trail names the key, never the person.
+    station.frame.ShowReportPane(meas);
+    found = false;
+    for (const hv::TrailEntry& entry : Trail())
+        if (entry.action == "reports.opened" && entry.measId == meas &&
+            entry.operatorName == kOperator)
+            found = true;
+    QVERIFY(found);
+    // The trail names the keys, never the person.
     for (const hv::TrailEntry& entry : Trail())
         QVERIFY(entry.detail.find("Rosa") == std::string::npos);
 }
