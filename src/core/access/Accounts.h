@@ -34,7 +34,9 @@ Outcome CheckAccountName(const std::string& name);
 Outcome CheckPassword(const std::string& password);
 
 // Whether the register has any account (then a sign-in is required). nullopt: it could not
-// be read (the reason is in db.LastError()).
+// be read (the reason is in db.LastError()). A station learns it before anyone signs in by
+// reading Operator through its configured connection (on a server: its station role,
+// which may read that table).
 std::optional<bool> RegisterHasAccounts(CAdoDb& db);
 std::optional<std::vector<Account>> ListAccounts(CAdoDb& db);
 
@@ -55,9 +57,14 @@ struct SignInResult {
     SignedInOperator who;
     std::string message;      // the neutral refusal, or why the register could not be reached
     bool unreachable = false; // the register could not be reached (not a wrong answer)
+    std::string reason;       // with unreachable: the engine's own words, for a terminal
 };
 SignInResult SignIn(const std::string& name, const std::string& password);
 // Trail entries for the end of a session, then forgets the operator and any password kept.
 void SignOut();
+// Forgets the password kept for reconnecting to a server while the operator stays signed
+// in (the station is locked): connections already open go on; a lost one is opened again
+// only after the next sign-in, or by asking for the password.
+void ForgetSignInPassword();
 
 } // namespace hv

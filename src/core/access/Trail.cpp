@@ -3,6 +3,7 @@
 #include "access/Session.h"
 #include "access/TrailTexts.h"
 #include "common/Clock.h"
+#include "data/FailuresKept.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/Transaction.h"
@@ -46,21 +47,6 @@ std::string UtcNow() {
     std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text.data();
 }
-
-// The statements of an append report their failure in the outcome, not through the sink.
-class KeptFailures {
-public:
-    explicit KeptFailures(CAdoDb& db) : m_db(db), m_before(db.KeepsFailures()) {
-        db.KeepFailures(true);
-    }
-    ~KeptFailures() { m_db.KeepFailures(m_before); }
-    KeptFailures(const KeptFailures&) = delete;
-    KeptFailures& operator=(const KeptFailures&) = delete;
-
-private:
-    CAdoDb& m_db;
-    bool m_before;
-};
 
 Outcome NotWritten(const CAdoDb& db) {
     return Outcome::Failed(texts::FillText(texts::kTrailNotWritten, {db.LastError()}));
@@ -254,7 +240,8 @@ std::string TrailEntryHash(const TrailEntry& entry) {
 }
 
 Outcome AppendTrail(CAdoDb& db, const TrailEvent& event) {
-    const KeptFailures kept(db);
+    // The statements of an append report their failure in the outcome, not through the sink.
+    const FailuresKept kept(db);
     return db.IsServer() ? AppendOnServer(db, event) : AppendInFile(db, event);
 }
 

@@ -1,5 +1,6 @@
 #include "data/DatabaseLocation.h"
 
+#include "access/ServerSignIn.h"
 #include "common/StationSettings.h"
 
 #include <algorithm>
@@ -47,13 +48,22 @@ DatabaseLocation LocationOf(std::string_view text) {
     return {IsServerUrl(text) ? DbEngine::PostgreSQL : DbEngine::SQLite, std::string(text)};
 }
 
-DatabaseLocation ConfiguredDatabase() {
+DatabaseLocation StationDatabase() {
     if (const char* named = std::getenv(kDatabaseEnvironment); named && *named)
         return LocationOf(named);
     if (const auto url = ReadStationSetting(kDatabaseSection, kDatabaseUrlKey);
         url && !url->empty())
         return LocationOf(*url);
     return {DbEngine::SQLite, kLocalDatabasePath};
+}
+
+DatabaseLocation ConfiguredDatabase() {
+    DatabaseLocation location = StationDatabase();
+    // An operator signed in to a server works as their own login role.
+    if (location.engine == DbEngine::PostgreSQL)
+        if (const std::optional<std::string> user = ServerOperatorUser())
+            location.target = UrlWithUser(location.target, *user);
+    return location;
 }
 
 std::string DescribeDatabase(const DatabaseLocation& location) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <sodium.h>
 
 namespace hv {
 namespace {
@@ -41,6 +42,9 @@ std::optional<std::string> RememberedPassword(const std::string& url) {
 void RememberPassword(const std::string& url, std::optional<std::string> password) {
     Passwords& p = Remembered();
     std::lock_guard lock(p.mutex);
+    // A password given up is overwritten before its memory is let go.
+    if (const auto kept = p.byUrl.find(url); kept != p.byUrl.end())
+        sodium_memzero(kept->second.data(), kept->second.size());
     if (password)
         p.byUrl[url] = std::move(*password);
     else

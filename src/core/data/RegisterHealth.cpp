@@ -1,6 +1,7 @@
 #include "data/RegisterHealth.h"
 
 #include "data/AdoDb.h"
+#include "data/FailuresKept.h"
 #include "data/OperatorTexts.h"
 #include "data/SchemaCheck.h"
 
@@ -11,21 +12,6 @@ namespace {
 
 // The problems the quick check names at most; the first ones say enough.
 constexpr int kProblemsNamed = 3;
-
-// Keeps a wrapper's failures for the life of the object instead of showing them.
-class FailuresKept {
-public:
-    explicit FailuresKept(CAdoDb& db) : m_db(db), m_before(db.KeepsFailures()) {
-        db.KeepFailures(true);
-    }
-    ~FailuresKept() { m_db.KeepFailures(m_before); }
-    FailuresKept(const FailuresKept&) = delete;
-    FailuresKept& operator=(const FailuresKept&) = delete;
-
-private:
-    CAdoDb& m_db;
-    bool m_before;
-};
 
 // The engine reads every page of the file and says "ok", or names what it found broken.
 std::optional<std::string> PageDamage(CAdoDb& db) {
