@@ -126,6 +126,8 @@ void CStationSession::Lock() {
     m_pLock->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_pLock->Form(), &SignInForm::signedIn, this, &CStationSession::OnUnlocked);
     m_pLock->Cover();
+    // A server password kept for reconnecting is not kept while nobody is at the station.
+    hv::ForgetSignInPassword();
     // The station is covered first: an entry that cannot be written must not keep it open.
     RecordInTrail({hv::TrailAction::Lock, std::nullopt, std::nullopt, std::nullopt, {}}, false);
 }
