@@ -90,6 +90,8 @@ private slots:
     void splashPictureIsCentred();
     void messagesGoToMessageBoxesWhileRunning();
     void aDamagedRegisterIsReportedOnceTheFrameIsUp();
+    void theRegisterVersionIsSettledAtStart_data();
+    void theRegisterVersionIsSettledAtStart();
     void options_data();
     void options();
 };
@@ -176,6 +178,52 @@ void TestCPelmoraApp::aDamagedRegisterIsReportedOnceTheFrameIsUp() {
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("restore the latest backup with the Restore button")),
              qPrintable(text));
+}
+
+// Runs statements on the register file directly, as another program would have left it.
+bool AlterRegister(const char* file, const QString& sql) {
+    sqlite3* db = nullptr;
+    const bool done =
+        sqlite3_open(file, &db) == SQLITE_OK &&
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return done;
+}
+
+void TestCPelmoraApp::theRegisterVersionIsSettledAtStart_data() {
+    QTest::addColumn<QString>("alteration");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("says");
+    // The released program's register had neither version, accounts nor trail.
+    QTest::newRow("older file register")
+        << "DROP TABLE RegisterVersion; DROP TABLE Operator; DROP TABLE Trail;" << true
+        << "The register DataBase/DataBase.mdb was upgraded to version 2";
+    QTest::newRow("register of a newer program")
+        << "UPDATE RegisterVersion SET Version = 3;" << false
+        << "is a register of version 3, made by a newer program";
+}
+
+void TestCPelmoraApp::theRegisterVersionIsSettledAtStart() {
+    QFETCH(QString, alteration);
+    QFETCH(bool, starts);
+    QFETCH(QString, says);
+    InstallFolder folder;
+    QVERIFY(folder.Ready());
+    QVERIFY(AlterRegister("DataBase/DataBase.mdb", alteration));
+    CPelmoraApp app(CPelmoraApp::Options{0});
+    QString text;
+    ModalDriver driver([&text](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QCOMPARE(app.InitInstance(), starts);
+    QVERIFY(driver.Handled());
+    QVERIFY2(text.contains(says), qPrintable(text));
+    QCOMPARE(app.MainFrame() != nullptr, starts);
+    if (starts)
+        QTRY_VERIFY(app.MainFrame()->isVisible());
 }
 
 void TestCPelmoraApp::options_data() {

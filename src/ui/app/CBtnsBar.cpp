@@ -1,6 +1,7 @@
 #include "ui/app/CBtnsBar.h"
 
 #include "data/StringTable.h"
+#include "ui/access/AccessWindowTexts.h"
 #include "ui/app/CClrTitle.h"
 #include "ui/app/ControlIds.h"
 #include "ui/widgets/CBtnIcon.h"
@@ -43,6 +44,10 @@ constexpr int kCloseFromRight = 42;
 constexpr QSize kMinimiseSize(28, 20);
 constexpr QSize kCloseSize(42, 20);
 
+// Lock and sign-out, one above the other after the command row.
+constexpr QSize kSessionSize(80, 32);
+constexpr int kSessionGap = 8;
+
 constexpr QRect kTitleRect(2, 5, 180, 16);
 constexpr int kTitleHeight = 16;
 constexpr int kTitleWeight = 100;
@@ -59,6 +64,7 @@ CBtnsBar::CBtnsBar(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateTitle();
     CreateButtons();
+    CreateSessionButtons();
 }
 
 CBtnIcon* CBtnsBar::Button(int id) const {
@@ -97,6 +103,33 @@ void CBtnsBar::CreateButtons() {
         m_buttons.emplace(face.id, button);
     }
     PlaceWindowSigns();
+}
+
+void CBtnsBar::CreateSessionButtons() {
+    struct SessionFace {
+        int id;
+        std::string_view caption;
+        std::string_view tip;
+    };
+    const SessionFace faces[] = {{ctl::Lock, hv::texts::kLockButton, hv::texts::kLockTip},
+                                 {ctl::SignOut, hv::texts::kSignOutButton, hv::texts::kSignOutTip}};
+    int top = kRowTop;
+    for (const SessionFace& face : faces) {
+        auto* button = new CBtnIcon(this);
+        button->setObjectName(QStringLiteral("btn%1").arg(face.id));
+        button->setText(UiText(face.caption));
+        button->setToolTip(UiText(face.tip));
+        button->setAccessibleName(UiText(face.caption));
+        button->setGeometry(QRect(QPoint(kRowLeft + kRowPitch * kCommandCount, top), kSessionSize));
+        button->hide();
+        top += kSessionSize.height() + kSessionGap;
+        m_buttons.emplace(face.id, button);
+    }
+}
+
+void CBtnsBar::ShowSessionButtons(bool show) {
+    Button(ctl::Lock)->setVisible(show);
+    Button(ctl::SignOut)->setVisible(show);
 }
 
 void CBtnsBar::PlaceWindowSigns() {

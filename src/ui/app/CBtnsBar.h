@@ -17,7 +17,7 @@ public:
     explicit CBtnsBar(QWidget* parent = nullptr);
 
     // The button with a control id (ctl::Home ... ctl::Exit, ctl::Minimise,
-    // ctl::CloseSign); nullptr for any other id.
+    // ctl::CloseSign, ctl::Lock, ctl::SignOut); nullptr for any other id.
     CBtnIcon* Button(int id) const;
     CClrTitle* Title() const { return m_pTitle; }
     // Lights the button of what the client area shows (ctl::Home or ctl::Dossier) and no
@@ -25,6 +25,8 @@ public:
     void MarkShown(int id);
     // The lit button's id; 0 for none.
     int Shown() const { return m_nShown; }
+    // Shows or hides "Lock" and "Sign out", which only a session with an operator has.
+    void ShowSessionButtons(bool show);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +35,7 @@ protected:
 private:
     void CreateTitle();
     void CreateButtons();
+    void CreateSessionButtons();
     void PlaceWindowSigns();
 
     CClrTitle* m_pTitle = nullptr;

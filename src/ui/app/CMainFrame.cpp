@@ -20,7 +20,9 @@
 #include "ui/viewing/CChildReport.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
+#include "ui/widgets/WindowTrail.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,16 +93,23 @@ void CMainFrame::ConnectToolbar() {
     onClick(ctl::Home, [this] { ShowHome(); });
     onClick(ctl::Dossier, [this] { ShowPersonPane(); });
     onClick(ctl::Testing, [this] { StartTest(); });
-    onClick(ctl::Suggest, [this] { RunModal<CDlgSuggest>(); });
-    onClick(ctl::PageSet, [this] { RunModal<CDlgPageSet>(); });
-    onClick(ctl::Backup, [this] { RunModal<CDlgBackup>(); });
-    onClick(ctl::Restore, [this] { RunModal<CDlgRestore>(); });
-    onClick(ctl::Setting, [this] { RunModal<CDlgSetting>(); });
+    onClick(ctl::Suggest, [this] { RunModal<CDlgSuggest>(hv::Action::ChangeSettings); });
+    onClick(ctl::PageSet, [this] { RunModal<CDlgPageSet>(hv::Action::ChangeSettings); });
+    onClick(ctl::Backup, [this] { RunModal<CDlgBackup>(hv::Action::BackupRegister); });
+    onClick(ctl::Restore, [this] { RunModal<CDlgRestore>(hv::Action::RestoreRegister); });
+    onClick(ctl::Setting, [this] { RunModal<CDlgSetting>(hv::Action::ChangeSettings); });
     onClick(ctl::Help, [this] { OpenHelp(); });
     onClick(ctl::About, [this] { ShowAbout(); });
     onClick(ctl::Exit, [this] { close(); });
     onClick(ctl::CloseSign, [this] { close(); });
     onClick(ctl::Minimise, [this] { showMinimized(); });
+    const std::pair<int, hv::Action> gated[] = {{ctl::Suggest, hv::Action::ChangeSettings},
+                                                {ctl::PageSet, hv::Action::ChangeSettings},
+                                                {ctl::Backup, hv::Action::BackupRegister},
+                                                {ctl::Restore, hv::Action::RestoreRegister},
+                                                {ctl::Setting, hv::Action::ChangeSettings}};
+    for (const auto& [id, action] : gated)
+        GateButton(m_pBtnsBar->Button(id), action);
 
     // Without a border the window system may offer no close command of its own.
     auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
@@ -138,6 +147,8 @@ void CMainFrame::ShowPersonPane() {
 // The report and comparison panes are only reached from the person pane, so neither hides
 // the other.
 void CMainFrame::ShowReportPane(int measId) {
+    if (!RecordInTrail({hv::TrailAction::ReportsOpened, std::nullopt, measId, std::nullopt, {}}))
+        return;
     m_bShowHome = false;
     m_pPersonPane->hide();
     m_pReportPane->ShowTest(measId);
@@ -147,6 +158,10 @@ void CMainFrame::ShowReportPane(int measId) {
 }
 
 void CMainFrame::ShowComparePane(int firstMeasId, int secondMeasId) {
+    for (const int measId : {firstMeasId, secondMeasId})
+        if (!RecordInTrail(
+                {hv::TrailAction::ReportsOpened, std::nullopt, measId, std::nullopt, {}}))
+            return;
     m_bShowHome = false;
     m_pPersonPane->hide();
     m_pComparePane->Compare(firstMeasId, secondMeasId);
@@ -155,9 +170,12 @@ void CMainFrame::ShowComparePane(int firstMeasId, int secondMeasId) {
     MarkShown(ctl::Dossier);
 }
 
-template <typename Dialog> void CMainFrame::RunModal() {
+template <typename Dialog> void CMainFrame::RunModal(hv::Action action) {
+    if (!ActionAllowed(action))
+        return;
     Dialog dialog(this);
     dialog.exec();
+    emit commandEnded();
 }
 
 // A test needs a selected person and a present sensor; after a saved test the person pane

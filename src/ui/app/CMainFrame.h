@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access/Roles.h"
 #include "ui/testing/CTestingOptions.h"
 
 #include <QMainWindow>
@@ -55,6 +56,10 @@ public:
     CChildView* ClientView() const { return m_pView; }
     CBtnsBar* ButtonsBar() const { return m_pBtnsBar; }
 
+signals:
+    // A dialog of the toolbar has closed (what it did may have changed the session).
+    void commandEnded();
+
 protected:
     // Every close request (toolbar, window system, Alt+F4) asks the exit question once.
     void closeEvent(QCloseEvent* event) override;
@@ -62,7 +67,8 @@ protected:
 private:
     void CreateLayout();
     void ConnectToolbar();
-    template <typename Dialog> void RunModal();
+    // Runs a dialog of a command the role decides, refused before it opens.
+    template <typename Dialog> void RunModal(hv::Action action);
     void ShowHelpPage(const QUrl& url);
     void MarkShown(int id);
 

@@ -1,8 +1,10 @@
 #include "ui/app/CPelmoraApp.h"
 
+#include "access/RegisterVersion.h"
 #include "data/MessageSink.h"
 #include "data/RegisterHealth.h"
 #include "testing/SimulatedHid.h"
+#include "ui/access/CStationSession.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/app/CSplashWnd.h"
 #include "ui/app/GuiMessageSink.h"
@@ -56,13 +58,22 @@ bool CPelmoraApp::InitInstance() {
     m_pPreviousSink = hv::SetMessageSink(m_pMessageSink.get());
     m_pPreviousPrompt = hv::SetPasswordPrompt(m_pMessageSink.get());
 
+    // An older file register is brought forward (after a copy aside) before anything reads
+    // it; a register this program cannot use is refused and the program ends.
+    const hv::Outcome current = hv::EnsureRegisterCurrent();
+    if (!current.message.empty())
+        hv::ShowMessage(current.message);
+    if (!current)
+        return false;
+
     m_pMainFrame = std::make_unique<CMainFrame>();
+    m_pSession = new CStationSession(m_pMainFrame.get(), [this] { ShowMainFrame(); });
     StartRegisterCheck();
 
     m_pSplash = new CSplashWnd;
     m_pSplash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(m_pSplash, &CSplashWnd::Finished, m_pMainFrame.get(),
-                     [this] { ShowMainFrame(); });
+                     [this] { m_pSession->Begin(); });
     m_pSplash->ShowFor(m_options.splashMs);
     return true;
 }

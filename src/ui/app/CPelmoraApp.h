@@ -7,6 +7,7 @@
 #include <string>
 
 class CMainFrame;
+class CStationSession;
 class CSplashWnd;
 class GuiMessageSink;
 class QThread;
@@ -16,7 +17,8 @@ class PasswordPrompt;
 } // namespace hv
 
 // Start-up and shut-down of the program on an existing QApplication: installs the message
-// boxes, creates the main window hidden, shows the splash and then the main window.
+// boxes, creates the main window hidden, shows the splash, then (where the register has
+// operator accounts) the sign-in window, and then the main window.
 class CPelmoraApp {
 public:
     struct Options {
@@ -36,10 +38,14 @@ public:
     CPelmoraApp& operator=(const CPelmoraApp&) = delete;
 
     // Runs start-up up to the splash; the main window appears when the splash has gone.
-    // False when the program cannot start (no screen to show it on).
+    // False when the program cannot start (no screen to show it on, a register it cannot
+    // use); an older file register is upgraded first and the program says so.
     bool InitInstance();
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
+    // The operator's session: with operator accounts, the sign-in window stands between the
+    // splash and the main window.
+    CStationSession* Session() const { return m_pSession; }
     // The splash while it is shown, nullptr afterwards.
     CSplashWnd* Splash() const;
     // Whether the check of the register that start-up runs in the background has ended.
@@ -57,6 +63,7 @@ private:
     hv::MessageSink* m_pPreviousSink = nullptr;
     hv::PasswordPrompt* m_pPreviousPrompt = nullptr;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    CStationSession* m_pSession = nullptr; // owned by the main frame
     QPointer<CSplashWnd> m_pSplash;
     QThread* m_pRegisterCheck = nullptr;
     std::optional<std::string> m_registerDamage; // written by the check's thread

@@ -16,7 +16,8 @@ constexpr int kDemoMargin = 8;
 } // namespace
 
 CStusBar::CStusBar(QWidget* parent)
-    : QWidget(parent), m_pNotice(new QLabel(this)), m_pMessage(new QLabel(this)) {
+    : QWidget(parent), m_pOperator(new QLabel(this)), m_pNotice(new QLabel(this)),
+      m_pMessage(new QLabel(this)) {
     m_pNotice->setObjectName(QStringLiteral("stc%1").arg(ctl::StatusText));
     m_pNotice->setText(QStringLiteral("%1    %2    %3")
                            .arg(UiText(hv::texts::kStatusNotice), VersionLine(), RegisterLine()));
@@ -41,6 +42,11 @@ CStusBar::CStusBar(QWidget* parent)
         layout->addSpacing(kDemoMargin);
         layout->addWidget(m_pDemo);
     }
+    m_pOperator->setObjectName(QStringLiteral("operatorNotice"));
+    m_pOperator->setTextFormat(Qt::PlainText);
+    m_pOperator->hide();
+    layout->addSpacing(kDemoMargin);
+    layout->addWidget(m_pOperator);
     layout->addWidget(m_pNotice, 1);
     m_pMessage->setObjectName(QStringLiteral("commandMessage"));
     m_pMessage->setTextFormat(Qt::PlainText);
@@ -66,4 +72,13 @@ QString CStusBar::Text() const {
 
 QString CStusBar::DemoNotice() const {
     return m_pDemo ? m_pDemo->text() : QString();
+}
+
+void CStusBar::ShowOperator(const QString& text) {
+    m_pOperator->setText(text);
+    m_pOperator->setVisible(!text.isEmpty());
+}
+
+QString CStusBar::OperatorText() const {
+    return m_pOperator->text();
 }

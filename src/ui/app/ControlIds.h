@@ -25,4 +25,8 @@ inline constexpr int Title = 1169;
 inline constexpr int ImportPersons = 1170;
 inline constexpr int ExportPersons = 1171;
 inline constexpr int ExportSummary = 1172;
+
+// The toolbar's session commands, shown while the register has operator accounts.
+inline constexpr int Lock = 1173;
+inline constexpr int SignOut = 1174;
 } // namespace ctl

@@ -13,7 +13,9 @@
 #include "ui/persons/CTabPage1.h"
 #include "ui/persons/PersonPictures.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
+#include "ui/widgets/WindowTrail.h"
 
 #include <QDir>
 #include <QFrame>
@@ -126,6 +128,8 @@ void CChildList::CreateButtons() {
     }
     m_buttons[AddPerson - AddPerson]->setToolTip(QStringLiteral("Add a tested person"));
     m_buttons[AddGroup - AddPerson]->setToolTip(QStringLiteral("Add a group"));
+    GateButton(m_buttons[DeletePerson - AddPerson], hv::Action::DeletePersons);
+    GateButton(m_buttons[DeleteGroup - AddPerson], hv::Action::DeletePersons);
 }
 
 void CChildList::CreateExchangeButtons() {
@@ -153,6 +157,9 @@ void CChildList::CreateExchangeButtons() {
         connect(button, &QPushButton::clicked, this, def.command);
         m_exchangeButtons[def.id - ImportPersons] = button;
     }
+    GateButton(Button(ImportPersons), hv::Action::ImportPersons);
+    GateButton(Button(ExportPersons), hv::Action::ExportRegister);
+    GateButton(Button(ExportSummary), hv::Action::ExportRegister);
 }
 
 void CChildList::CreateTabs() {
@@ -310,7 +317,13 @@ void CChildList::OnTreeSelectionChanged() {
     Button(DeletePerson)->setEnabled(person);
     Button(EditGroup)->setEnabled(!person);
     Button(DeleteGroup)->setEnabled(!person);
-    const int examerId = person ? Key(item) : 0;
+    ApplyRoleGates(Button(DeletePerson));
+    ApplyRoleGates(Button(DeleteGroup));
+    int examerId = person ? Key(item) : 0;
+    // A person's data shows only once the trail has recorded that it was opened.
+    if (examerId != 0 &&
+        !RecordInTrail({hv::TrailAction::PersonOpened, examerId, std::nullopt, std::nullopt, {}}))
+        examerId = 0;
     m_page0->ShowExamer(examerId);
     m_page1->FillRecordList(examerId);
 }
@@ -355,6 +368,8 @@ void CChildList::OnEditPerson() {
 }
 
 void CChildList::OnDeletePerson() {
+    if (!ActionAllowed(hv::Action::DeletePersons))
+        return;
     QTreeWidgetItem* item = SelectedItem();
     if (!IsPerson(item)) {
         hv::ShowMessage(std::string(hv::texts::kSelectPersonToDelete));
@@ -392,6 +407,8 @@ void CChildList::OnEditGroup() {
 }
 
 void CChildList::OnDeleteGroup() {
+    if (!ActionAllowed(hv::Action::DeletePersons))
+        return;
     QTreeWidgetItem* item = SelectedItem();
     if (item == nullptr || IsPerson(item)) {
         hv::ShowMessage(std::string(hv::texts::kSelectGroupToDelete));
@@ -458,6 +475,8 @@ QTreeWidgetItem* CChildList::SelectedGroupItem() const {
 }
 
 void CChildList::OnImportPersons() {
+    if (!ActionAllowed(hv::Action::ImportPersons))
+        return;
     QTreeWidgetItem* group = SelectedGroupItem();
     if (group == nullptr || Key(group) == 0) {
         hv::ShowMessage(std::string(hv::texts::kImportChooseGroup));
@@ -484,6 +503,8 @@ void CChildList::OnImportPersons() {
 }
 
 void CChildList::ExportGroup(std::string_view caption, const QString& proposedName, bool summary) {
+    if (!ActionAllowed(hv::Action::ExportRegister))
+        return;
     QTreeWidgetItem* group = SelectedGroupItem();
     if (group == nullptr || Key(group) == 0) {
         hv::ShowMessage(std::string(hv::texts::kExportChooseGroup));

@@ -6,6 +6,7 @@
 #include "persons/TestRecords.h"
 #include "ui/persons/CProgress.h"
 #include "ui/persons/PickListDelegate.h"
+#include "ui/widgets/RoleGate.h"
 #include "ui/widgets/RowKeys.h"
 #include "ui/widgets/UiText.h"
 
@@ -71,6 +72,7 @@ CTabPage1::CTabPage1(QWidget* parent) : QWidget(parent) {
     m_comparative = MakeButton(QStringLiteral("Comparative(&F)"), QStringLiteral("btn1145"), this);
     connect(m_getReport, &QPushButton::clicked, this, &CTabPage1::OnGetReport);
     connect(m_delReport, &QPushButton::clicked, this, &CTabPage1::OnDelReport);
+    GateButton(m_delReport, hv::Action::DeleteTests);
     connect(m_comparative, &QPushButton::clicked, this, &CTabPage1::OnComparative);
 }
 
@@ -147,6 +149,8 @@ void CTabPage1::OnGetReport() {
 }
 
 void CTabPage1::OnDelReport() {
+    if (!ActionAllowed(hv::Action::DeleteTests))
+        return;
     const std::vector<int> picked = PickedMeasIds();
     if (picked.empty()) {
         hv::ShowMessage(hv::ids::SelectRecordsToDelete);

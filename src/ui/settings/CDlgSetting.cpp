@@ -1,8 +1,12 @@
 #include "ui/settings/CDlgSetting.h"
 
+#include "ui/access/AccessWindowTexts.h"
+#include "ui/settings/CDlgAccounts.h"
 #include "ui/settings/CDlgSetPref.h"
 #include "ui/settings/CDlgSetRept.h"
 #include "ui/settings/CDlgSetSens.h"
+#include "ui/widgets/RoleGate.h"
+#include "ui/widgets/UiText.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,17 +29,21 @@ CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
     m_pReportSetting = MakeButton(QStringLiteral("Display Report Setting(&R)"), this);
     m_pPreferences = MakeButton(QStringLiteral("Preferences(&S)"), this);
     m_pSensitivity = MakeButton(QStringLiteral("Sensitivity Adjustment(&L)"), this);
+    m_pAccounts = MakeButton(UiText(hv::texts::kAccountsButton), this);
+    m_pAccounts->setObjectName(QStringLiteral("accountsButton"));
+    GateButton(m_pAccounts, hv::Action::ManageAccounts);
     m_pExit = MakeButton(QStringLiteral("Exit(&E)"), this);
 
     connect(m_pReportSetting, &QPushButton::clicked, this, &CDlgSetting::RunReportSetting);
     connect(m_pPreferences, &QPushButton::clicked, this, &CDlgSetting::RunPreferences);
     connect(m_pSensitivity, &QPushButton::clicked, this, &CDlgSetting::RunSensitivity);
+    connect(m_pAccounts, &QPushButton::clicked, this, &CDlgSetting::RunAccounts);
     connect(m_pExit, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(10);
-    for (QPushButton* button : {m_pReportSetting, m_pPreferences, m_pSensitivity})
+    for (QPushButton* button : {m_pReportSetting, m_pPreferences, m_pSensitivity, m_pAccounts})
         layout->addWidget(button, 0, Qt::AlignHCenter);
     layout->addSpacing(10);
     layout->addWidget(m_pExit, 0, Qt::AlignHCenter);
@@ -54,5 +62,12 @@ void CDlgSetting::RunPreferences() {
 
 void CDlgSetting::RunSensitivity() {
     CDlgSetSens dialog(this);
+    dialog.exec();
+}
+
+void CDlgSetting::RunAccounts() {
+    if (!ActionAllowed(hv::Action::ManageAccounts))
+        return;
+    CDlgAccounts dialog(this);
     dialog.exec();
 }

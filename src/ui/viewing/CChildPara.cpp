@@ -101,6 +101,7 @@ void CChildPara::ShowSide(int measId, int side) {
     if (!page.testTime.empty())
         DateLabel(side)->setText(QString::fromStdString(page.testTime));
     CExplorer1* browser = side == 1 ? m_pUpper : m_pLower;
+    browser->SetTrailTest(measId);
     browser->SetSubject(QString::fromStdString(page.subject),
                         QString::fromStdString(page.saveName));
     if (page.path.empty())

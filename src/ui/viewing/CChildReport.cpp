@@ -15,7 +15,9 @@
 #include "ui/widgets/ControlLookup.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
+#include "ui/widgets/WindowTrail.h"
 #include "viewing/ReportArchive.h"
 #include "viewing/ReportListing.h"
 
@@ -120,8 +122,9 @@ void CChildReport::CreateControls() {
     // results.
     AddButton(ctl::view::PrintAll, QStringLiteral("Print All"), &CChildReport::OnPrintAll);
     AddButton(ctl::view::SavePdf, QStringLiteral("Save PDF"), &CChildReport::OnSavePdf);
-    AddButton(ctl::view::ExportResults, UiText(hv::texts::kExportResultsButton),
-              &CChildReport::OnExportResults);
+    GateButton(AddButton(ctl::view::ExportResults, UiText(hv::texts::kExportResultsButton),
+                         &CChildReport::OnExportResults),
+               hv::Action::ExportTestResults);
 
     setTabOrder(m_pTree, m_pComposite);
     setTabOrder(m_pComposite, m_pBrowser);
@@ -163,6 +166,7 @@ bool CChildReport::LoadReportList(int measId) {
 }
 
 bool CChildReport::ShowTest(int measId) {
+    m_pBrowser->SetTrailTest(measId);
     if (LoadReportList(measId)) {
         OnComposite();
         return true;
@@ -197,6 +201,7 @@ void CChildReport::OnComposite() {
 void CChildReport::OnFullPage() {
     CFullPage dialog(this);
     dialog.url = m_url;
+    dialog.Browser()->SetTrailTest(m_nMeasID);
     dialog.exec();
 }
 
@@ -218,13 +223,15 @@ void CChildReport::OnSaveReport() {
     const std::string message = hv::ReportArchiveMessage(result, archive);
     if (!message.empty())
         hv::ShowMessage(message);
-    if (result.written)
+    if (result.written) {
+        RecordInTrail({hv::TrailAction::ReportSaved, std::nullopt, m_nMeasID, std::nullopt, {}});
         emit saved(fileName);
+    }
 }
 
 // The results of the listed test as a spreadsheet file.
 void CChildReport::OnExportResults() {
-    if (m_nMeasID == 0)
+    if (m_nMeasID == 0 || !ActionAllowed(hv::Action::ExportTestResults))
         return;
     const QString proposed = FileDialog::OnDesktop(QStringLiteral("Results %1.csv").arg(m_nMeasID));
     const QString fileName =
@@ -255,7 +262,15 @@ void CChildReport::RunWholeTest(int id, bool (CChildReport::*work)()) {
         return;
     }
     const QScopedValueRollback busy(m_bDocumentBusy, true);
-    emit documentFinished(id, (this->*work)());
+    const bool done = (this->*work)();
+    if (done)
+        RecordInTrail({id == ctl::view::PrintAll ? hv::TrailAction::ReportPrinted
+                                                 : hv::TrailAction::ReportSavedPdf,
+                       std::nullopt,
+                       m_nMeasID,
+                       std::nullopt,
+                       {}});
+    emit documentFinished(id, done);
 }
 
 namespace {

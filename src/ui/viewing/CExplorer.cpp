@@ -7,6 +7,7 @@
 #include "ui/viewing/DocumentPrinting.h"
 #include "ui/viewing/PreviewSession.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/WindowTrail.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -84,6 +85,19 @@ CExplorer::CExplorer(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    // A page printed or saved goes to the trail once the command has ended well.
+    connect(this, &CExplorer::commandFinished, this, [this](int command, bool ok) {
+        if (!ok || (command != Print && command != SaveAs))
+            return;
+        const std::optional<std::int32_t> measId =
+            m_nTrailMeasId != 0 ? std::optional<std::int32_t>(m_nTrailMeasId) : std::nullopt;
+        RecordInTrail(
+            {command == Print ? hv::TrailAction::ReportPrinted : hv::TrailAction::ReportSaved,
+             std::nullopt,
+             measId,
+             std::nullopt,
+             {}});
+    });
 }
 
 CExplorer::~CExplorer() = default;

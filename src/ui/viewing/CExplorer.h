@@ -47,6 +47,8 @@ public:
     // neither (a save then proposes the page file's name).
     void SetSubject(const QString& subject, const QString& saveName);
     const QString& Subject() const { return m_subject; }
+    // The test whose page is shown, named in the trail's entry of a print or save (0: none).
+    void SetTrailTest(int measId) { m_nTrailMeasId = measId; }
     // The document that print and preview make of the page shown.
     hv::DocumentPlan Plan() const;
 
@@ -90,6 +92,7 @@ private:
     bool m_bLoading = false;
     bool m_bLoaded = false;
     bool m_bBusy = false;
+    int m_nTrailMeasId = 0;
 };
 
 // The browser of the comparison view; the same control as CExplorer.

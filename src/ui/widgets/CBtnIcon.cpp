@@ -17,6 +17,7 @@ constexpr int kTextBelowIcon = 32;  // icon on top: how far the text moves down
 constexpr int kIconTopSpace = 48;   // icon on top: icon and text share this height
 const QColor kEnabledText(0, 0, 0);
 const QColor kDisabledText(109, 109, 109);
+const QColor kDisabledVeil(255, 255, 255, 150);
 
 } // namespace
 
@@ -77,6 +78,9 @@ void CBtnIcon::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().button());
     else
         painter.drawPixmap(rect(), face);
+    // A face without a picture of its own for the disabled state is shown faded.
+    if (!isEnabled() && m_nDisabledId == 0 && !face.isNull())
+        painter.fillRect(rect(), kDisabledVeil);
 
     const QPixmap& icon = isEnabled() ? m_icon : m_disabledIcon;
     if (!icon.isNull())
