@@ -3,6 +3,7 @@
 // upgrade-db, which then brings it forward.
 
 #include "AdminAccountsFixture.h"
+#include "FirstVersionRegister.h"
 #include "access/RegisterVersion.h"
 #include "data/Schema.h"
 
@@ -20,15 +21,9 @@ protected:
     void MakeFirstVersion() {
         CAdoDb db;
         ASSERT_TRUE(db.Open(install.location()));
-        for (const TableDef& table : SchemaTables()) {
-            if (table.since > 1) {
-                ASSERT_TRUE(db.Execute("DROP TABLE " + table.name)) << db.LastError();
-            }
-        }
-        if (db.IsServer()) {
-            ASSERT_TRUE(db.Execute("DROP FUNCTION halvoret_trail_append"));
-            ASSERT_TRUE(db.Execute("DROP FUNCTION OperatorYesNo"));
-        }
+        hv::test::MakeFirstVersion(db);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(db.AddRow("Examer", {{"Name", "Kim Lee"}}));
     }
 
