@@ -178,9 +178,10 @@ TEST_P(AccessAccountsTest, NamesAndPasswordsAreCheckedBeforeAnythingIsStored) {
         const std::string name = plain ? c.name : Name(c.name);
         const Outcome outcome = AddAccount(db, name, Role::Operator, c.password);
         EXPECT_EQ(outcome.ok, c.refusal.empty()) << outcome.message;
-        if (!c.refusal.empty())
+        if (!c.refusal.empty()) {
             EXPECT_EQ(outcome.message,
                       c.refusal == NameTakenText(taken) ? NameTakenText(name) : c.refusal);
+        }
     }
     // The same name in other letters is taken as well.
     EXPECT_FALSE(Add("ANNA \"NAN\" O'BERG", Role::Operator, kOperatorPassword));
@@ -429,8 +430,9 @@ TEST_P(AccessAccountsTest, SignInsAndAccountChangesAreInTheTrail) {
         SCOPED_TRACE(i);
         EXPECT_EQ((*trail)[i].action, expected[i].action);
         EXPECT_EQ((*trail)[i].detail, expected[i].detail);
-        if (!expected[i].operatorName.empty())
+        if (!expected[i].operatorName.empty()) {
             EXPECT_EQ((*trail)[i].operatorName, expected[i].operatorName);
+        }
     }
     EXPECT_TRUE(VerifyTrail(db).intact);
 }
