@@ -276,7 +276,6 @@ void TestBackupDialogs::rejectedArchiveIsReportedAndChangesNothing() {
 // thread, and every box carries the program's caption.
 void TestBackupDialogs::programsMessageBoxesAnswerTheWorker() {
     const fs::path archive = ArchiveThenChange();
-    const std::string before = ReadBytes(m_live);
     m_sink.reset();
     GuiMessageSink gui;
     struct Installed {
@@ -291,6 +290,8 @@ void TestBackupDialogs::programsMessageBoxesAnswerTheWorker() {
     QCOMPARE(backup.exec(), int(QDialog::Accepted));
     QCOMPARE(finished.texts, QStringList{QString::fromStdString(kBackupFinished)});
 
+    // The backup has noted itself in the register's trail; a restore declined changes nothing.
+    const std::string before = ReadBytes(m_live);
     FileDialog::setNextFileName(QString::fromStdString(archive.string()));
     CountingRestore restore;
     auto pressRestore = PressStartWhenShown();

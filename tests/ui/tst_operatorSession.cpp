@@ -330,16 +330,21 @@ void TestOperatorSession::theLockCoversAnOpenEditor() {
         if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             SaveScreenshot(*lock, QStringLiteral("lock-over-editor"));
             const QRect area = editor.frameGeometry();
-            const QImage shown =
-                lock->screen()
-                    ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                    .toImage()
-                    .convertToFormat(QImage::Format_RGB32);
-            const QImage painted =
-                lock->grab(QRect(lock->mapFromGlobal(area.topLeft()), area.size()))
-                    .toImage()
-                    .convertToFormat(QImage::Format_RGB32);
-            coveredOnScreen = shown == painted;
+            const auto screenShowsLock = [&] {
+                const QImage shown =
+                    lock->screen()
+                        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32);
+                const QImage painted =
+                    lock->grab(QRect(lock->mapFromGlobal(area.topLeft()), area.size()))
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32);
+                return shown == painted;
+            };
+            // The X server draws the window when it gets to it: a busy machine may show the
+            // screen a moment before.
+            coveredOnScreen = QTest::qWaitFor(screenShowsLock, 5000);
         }
         Answer(*lock->Form(), kOperator, kOperatorPassword);
         QTRY_VERIFY(!station.session->IsLocked());
