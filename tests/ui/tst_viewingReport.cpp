@@ -2,6 +2,7 @@
 #include "PdfText.h"
 #include "TempDir.h"
 #include "ViewingTestSupport.h"
+#include "access/Trail.h"
 #include "analysis/AnalysisRun.h"
 #include "analysis/CReportWriter.h"
 #include "common/Clock.h"
@@ -36,6 +37,17 @@ using namespace viewing_test;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The action and test of the newest entry in the register's trail.
+std::pair<std::string, int> NewestTrailEntry() {
+    hv::CAdoDb db;
+    if (!db.Open())
+        return {};
+    const std::optional<std::vector<hv::TrailEntry>> trail = hv::ReadTrail(db);
+    if (!trail || trail->empty())
+        return {};
+    return {trail->back().action, trail->back().measId.value_or(0)};
+}
 
 QStringList TreeTexts(const CChildReport& pane) {
     QStringList texts;
@@ -315,6 +327,7 @@ void TestViewingReport::saveReportArchivesEveryReportFile() {
     QSignalSpy saved(&pane, &CChildReport::saved);
     pane.Button(ctl::view::SaveReport)->click();
     QCOMPARE(saved.takeFirst(), QVariantList({archive}));
+    QCOMPARE(NewestTrailEntry(), std::make_pair(std::string("report.saved"), meas));
 
     const FileDialog::Request& asked = FileDialog::lastRequest();
     QCOMPARE(asked.caption, QStringLiteral("Save report to"));
@@ -476,6 +489,7 @@ void TestViewingReport::printAllAndSavePdfMakeTheWholeTestOneDocument() {
     pane.Button(ctl::view::SavePdf)->click();
     QCOMPARE(finished.takeFirst(), QVariantList({ctl::view::SavePdf, true}));
     QCOMPARE(written.takeFirst(), QVariantList({saved}));
+    QCOMPARE(NewestTrailEntry(), std::make_pair(std::string("report.pdf"), meas));
     QCOMPARE(FileDialog::lastRequest().caption, QStringLiteral("Save PDF"));
     QCOMPARE(QFileInfo(FileDialog::lastRequest().path).fileName(),
              QStringLiteral("Reports of test %1.pdf").arg(meas));
@@ -504,6 +518,7 @@ void TestViewingReport::printAllAndSavePdfMakeTheWholeTestOneDocument() {
     pane.Button(ctl::view::PrintAll)->click();
     QCOMPARE(finished.takeFirst(), QVariantList({ctl::view::PrintAll, true}));
     QCOMPARE(hv::PdfPageCount(printed.toStdString()), pages);
+    QCOMPARE(NewestTrailEntry(), std::make_pair(std::string("report.printed"), meas));
     QVERIFY(written.isEmpty()); // printing writes no file of the operator's
     KeepForLooking(saved, QStringLiteral("whole-test.pdf"));
     KeepForLooking(printed, QStringLiteral("whole-test-printed.pdf"));
