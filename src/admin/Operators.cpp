@@ -41,19 +41,6 @@ bool ParseAccountArgs(const AdminArgs& args, bool takesRole, bool takesPassword,
     return named && (!takesRole || parsed.role);
 }
 
-// Opens the register for a change of accounts. On a server an account is a login role, which
-// only a role allowed to create roles (the register's owner) may make or change: the
-// register as this station reaches it, not as the operator signed in, whose sign-in has
-// shown an administrator. The server still decides by the station's own role.
-bool OpenForAccounts(hv::CAdoDb& db) {
-    db.KeepFailures(true);
-    if (db.Open(hv::StationDatabase()))
-        return true;
-    std::cerr << "halvoret-admin: cannot open " << hv::DescribeDatabase(hv::StationDatabase())
-              << ": " << db.LastError() << '\n';
-    return false;
-}
-
 // Prints what the core answered (done, when it had nothing to say); the exit status.
 int Report(const hv::Outcome& outcome, const std::string& done) {
     if (!outcome) {
@@ -73,14 +60,16 @@ bool AcceptableName(const std::string& name) {
 }
 
 // A new password for the account named, read once its name is found acceptable, then the
-// change made with it on the register; the exit status.
+// change made with it on the register; the exit status. Account changes run as the
+// administrator signed in (before the first account: as the station), whom the server's
+// functions of the accounts let make them and the trail names.
 template <typename Change>
 int WithNewPassword(const AccountArgs& account, const std::string& done, Change change) {
     if (!AcceptableName(account.name))
         return 1;
     const auto password = NewPassword(account.name, account.passwordFromInput);
     hv::CAdoDb db;
-    if (!password || !OpenForAccounts(db))
+    if (!password || !OpenConfiguredRegister(db))
         return 1;
     return Report(change(db, *password), done);
 }
@@ -108,7 +97,7 @@ int SetPassword(const AccountArgs& account) {
 
 int SetActive(const AccountArgs& account, bool active) {
     hv::CAdoDb db;
-    if (!OpenForAccounts(db))
+    if (!OpenConfiguredRegister(db))
         return 1;
     return Report(hv::SetAccountActive(db, account.name, active),
                   (active ? "enabled " : "disabled ") + account.name);

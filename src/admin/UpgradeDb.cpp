@@ -44,8 +44,8 @@ int RunUpgradeDb(const AdminArgs& args) {
     }
     if (*version == hv::kRegisterVersion)
         std::cout << "The register on " << where << " is at version " << *version
-                  << " already; the group roles halvoret_operator and halvoret_admin were "
-                     "granted their rights anew.\n";
+                  << " already; the group roles halvoret_operator, halvoret_admin and "
+                     "halvoret_sign_in were granted their rights anew.\n";
     else
         std::cout << "The register on " << where << " was upgraded from version " << *version
                   << " to " << hv::kRegisterVersion << ".\n";

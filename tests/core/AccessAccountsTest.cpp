@@ -37,23 +37,23 @@ protected:
         return OnServer() ? install.schema() + " " + name : name;
     }
 
-    // Accounts are changed through the register's owner: on a server only the owner may
-    // make and change login roles.
+    // Accounts are changed as the program changes them: on the connection of the operator
+    // signed in (before the first account, the station's own).
     Outcome Add(const std::string& name, Role role, const std::string& password) {
         CAdoDb db;
-        EXPECT_TRUE(db.Open(install.location()));
+        EXPECT_TRUE(db.Open());
         return AddAccount(db, Name(name), role, password);
     }
 
     Outcome SetActive(const std::string& name, bool active) {
         CAdoDb db;
-        EXPECT_TRUE(db.Open(install.location()));
+        EXPECT_TRUE(db.Open());
         return SetAccountActive(db, Name(name), active);
     }
 
     Outcome SetPassword(const std::string& name, const std::string& password) {
         CAdoDb db;
-        EXPECT_TRUE(db.Open(install.location()));
+        EXPECT_TRUE(db.Open());
         return SetAccountPassword(db, Name(name), password);
     }
 
@@ -413,10 +413,10 @@ TEST_P(AccessAccountsTest, SignInsAndAccountChangesAreInTheTrail) {
     } expected[] = {
         {"account.changed", "added " + Name("Head Nurse") + " (admin)", ""},
         {"sign-in", "", Name("Head Nurse")},
-        {"account.changed", "added " + Name("Ruth") + " (operator)", ""},
-        {"account.changed", "disabled " + Name("Ruth"), ""},
-        {"account.changed", "enabled " + Name("Ruth"), ""},
-        {"account.changed", "password of " + Name("Ruth"), ""},
+        {"account.changed", "added " + Name("Ruth") + " (operator)", Name("Head Nurse")},
+        {"account.changed", "disabled " + Name("Ruth"), Name("Head Nurse")},
+        {"account.changed", "enabled " + Name("Ruth"), Name("Head Nurse")},
+        {"account.changed", "password of " + Name("Ruth"), Name("Head Nurse")},
         {"sign-out", "", Name("Head Nurse")},
         {"sign-in.failed", Name("Ruth"), ""},
         {"sign-in.failed", "", ""},
@@ -435,6 +435,27 @@ TEST_P(AccessAccountsTest, SignInsAndAccountChangesAreInTheTrail) {
         }
     }
     EXPECT_TRUE(VerifyTrail(db).intact);
+}
+
+// A name is a name to the server too: quotes and statements in it are neither run nor cut.
+TEST_P(AccessAccountsTest, AnAccountNameHoldingAStatementStaysAName) {
+    if (!OnServer())
+        GTEST_SKIP() << "login roles are a server's";
+    StartWithAdministrator();
+    const std::string sly = "x\"; DROP ROLE halvoret_admin; --";
+    ASSERT_TRUE(Add(sly, Role::Operator, kOperatorPassword));
+    ASSERT_TRUE(SetPassword(sly, "another long one"));
+    ASSERT_TRUE(SetActive(sly, false));
+    ASSERT_TRUE(SetActive(sly, true));
+    EXPECT_EQ(OnServerAsOwner("SELECT count(*)::text FROM pg_roles WHERE rolname = ?", {Name(sly)}),
+              "1");
+    EXPECT_EQ(OnServerAsOwner("SELECT count(*)::text FROM pg_roles WHERE rolname = ?",
+                              {std::string(kAdminGroupRole)}),
+              "1");
+    EXPECT_TRUE(ServerAdmits(Name(sly), "another long one"));
+    const SignInResult signedIn = SignInAs(sly, "another long one");
+    EXPECT_TRUE(signedIn.ok) << signedIn.message;
+    EXPECT_EQ(signedIn.who.name, Name(sly));
 }
 
 HV_ON_BOTH_ENGINES(AccessAccountsTest);

@@ -7,8 +7,10 @@
 #include "DatabaseTest.h"
 #include "FirstVersionRegister.h"
 #include "RecordingSink.h"
+#include "access/Accounts.h"
 #include "access/RegisterVersion.h"
 #include "access/ServerAccess.h"
+#include "access/Session.h"
 #include "access/Trail.h"
 #include "data/DeliveredDatabase.h"
 #include "data/PasswordPrompt.h"
@@ -48,16 +50,22 @@ protected:
             install.RunOnServer("DROP OWNED BY " + role + "; DROP ROLE " + role);
     }
 
-    // A login role of this test, a member of group (or of none), dropped at the end.
-    std::string CreateLogin(const std::string& group) {
+    // A name for a role of this test, dropped at the end.
+    std::string RoleName() {
         static std::atomic<int> counter{0};
         const std::string role =
             "hv_login_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
+        m_roles.push_back(role);
+        return role;
+    }
+
+    // A login role of this test, a member of group (or of none), dropped at the end.
+    std::string CreateLogin(const std::string& group) {
+        const std::string role = RoleName();
         std::string sql = "CREATE ROLE " + role + " LOGIN PASSWORD 'pw'";
         sql += group.empty() ? "; GRANT USAGE ON SCHEMA " + install.schema() + " TO " + role
                              : "; GRANT " + group + " TO " + role;
         EXPECT_TRUE(install.RunOnServer(sql));
-        m_roles.push_back(role);
         RememberPassword(UrlOf(role), "pw");
         return role;
     }
@@ -129,6 +137,24 @@ TEST_P(ServerRolesTest, EachGroupRoleMayDoWhatItsRoleMayAndTheServerRefusesTheRe
          "permission denied for table registerversion"},
         {"DROP FUNCTION halvoret_trail_append", "must be owner of function halvoret_trail_append",
          "must be owner of function halvoret_trail_append"},
+        // Login roles are made and changed by the server's functions, for administrators
+        // only, and only for the register's accounts.
+        {"SELECT known FROM halvoret_sign_in_facts('nobody')", "", ""},
+        {"SELECT halvoret_account_add('x', 'operator', 'SCRAM-SHA-256$x')",
+         "permission denied for function halvoret_account_add",
+         "no operator account of this register is named x"},
+        {"SELECT halvoret_account_add('x', 'superuser', 'SCRAM-SHA-256$x')",
+         "permission denied for function halvoret_account_add",
+         "the role of an account is operator or admin, not superuser"},
+        {"SELECT halvoret_account_login('postgres', true)",
+         "permission denied for function halvoret_account_login",
+         "no operator account of this register is named postgres"},
+        {"SELECT halvoret_account_password('postgres', 'SCRAM-SHA-256$x')",
+         "permission denied for function halvoret_account_password",
+         "no operator account of this register is named postgres"},
+        {"SELECT halvoret_stations_narrow()",
+         "permission denied for function halvoret_stations_narrow",
+         "permission denied for function halvoret_stations_narrow"},
     };
     for (const bool admin : {false, true}) {
         const std::string role = CreateLogin(admin ? kAdminGroupRole : kOperatorGroupRole);
@@ -252,6 +278,147 @@ TEST_P(ServerRolesTest, AStationRoleIsAnAdministratorOfTheServer) {
     EXPECT_EQ(db.GetLong("cnt"), 1);
 }
 
+// Once the register has an account, the station role keeps only what the program needs
+// before a sign-in; the data is reached by signing in. Each statement as the station before
+// and after the first account, which the station itself adds as the program does.
+TEST_P(ServerRolesTest, OnceTheRegisterHasAnAccountAStationRoleReachesOnlyWhatASignInNeeds) {
+    struct Case {
+        std::string sql;
+        std::string refusalOnceAccounts; // empty: still allowed
+    };
+    const std::vector<Case> cases = {
+        {"SELECT max(Version) FROM RegisterVersion", ""},
+        {"SELECT has_accounts, known, active FROM halvoret_sign_in_facts('nobody')", ""},
+        {"SELECT halvoret_trail_append('st', 'sign-in.failed', NULL, NULL, NULL, NULL)", ""},
+        {"SELECT count(*) FROM Examer", "permission denied for table examer"},
+        {"SELECT count(*) FROM MeasData", "permission denied for table measdata"},
+        {"SELECT count(*) FROM ReportValueAll", "permission denied for table reportvalueall"},
+        {"SELECT count(*) FROM SetValue", "permission denied for table setvalue"},
+        {"SELECT count(*) FROM Operator", "permission denied for table operator"},
+        {"SELECT count(*) FROM Trail", "permission denied for table trail"},
+        {"INSERT INTO Examer (Name) VALUES ('Ana')", "permission denied for table examer"},
+        {"UPDATE Examer SET Remark = 'seen'", "permission denied for table examer"},
+        {"DELETE FROM MeasData WHERE MeasID < 0", "permission denied for table measdata"},
+        {"DELETE FROM GroupList WHERE GroupID < 0", "permission denied for table grouplist"},
+        {"UPDATE SetValue SET MachineLM = 15", "permission denied for table setvalue"},
+        {"UPDATE Operator SET Active = -1", "permission denied for table operator"},
+    };
+    const std::string station = CreateLogin("");
+    {
+        CAdoDb owner;
+        ASSERT_TRUE(owner.Open(install.databaseUrl()));
+        std::string error;
+        ASSERT_TRUE(GrantStationRights(owner, station, error)) << error;
+    }
+    CAdoDb::CloseIdleConnections();
+    ScopedEnvironment configured(kDatabaseEnvironment, UrlOf(station));
+    const auto runAll = [&](bool accounts) {
+        CAdoDb db;
+        db.KeepFailures(true);
+        ASSERT_TRUE(db.Open()) << db.LastError();
+        for (const Case& c : cases) {
+            const std::string refusal = accounts ? c.refusalOnceAccounts : "";
+            EXPECT_EQ(db.Execute(c.sql), refusal.empty())
+                << (accounts ? "with accounts: " : "without: ") << c.sql << "\n"
+                << db.LastError();
+            if (!refusal.empty()) {
+                EXPECT_NE(db.LastError().find(refusal), std::string::npos) << db.LastError();
+            }
+        }
+    };
+    runAll(false);
+
+    const std::string chief = RoleName();
+    {
+        CAdoDb db;
+        ASSERT_TRUE(db.Open());
+        const Outcome added = AddAccount(db, chief, Role::Administrator, "correct horse 1");
+        ASSERT_TRUE(added.ok) << added.message;
+    }
+    CAdoDb::CloseIdleConnections();
+    runAll(true);
+
+    // The program's steps before a sign-in, and the sign-in itself, still work.
+    {
+        CAdoDb db;
+        db.KeepFailures(true);
+        ASSERT_TRUE(db.Open()) << db.LastError();
+        EXPECT_EQ(RegisterHasAccounts(db), true) << db.LastError();
+    }
+    EXPECT_FALSE(SignIn(chief, "not the password").ok);
+    const SignInResult signedIn = SignIn(chief, "correct horse 1");
+    EXPECT_TRUE(signedIn.ok) << signedIn.message << " " << signedIn.reason;
+    SignOut();
+    SetAccountsRequired(false);
+
+    // A station role granted while the register has accounts gets only the narrow rights.
+    const std::string later = CreateLogin("");
+    CAdoDb owner;
+    ASSERT_TRUE(owner.Open(install.databaseUrl()));
+    std::string error;
+    ASSERT_TRUE(GrantStationRights(owner, later, error)) << error;
+    for (const std::string& role : {station, later}) {
+        ASSERT_TRUE(owner.OpenRecordset("SELECT pg_has_role(?, ?, 'MEMBER') AS admin, "
+                                        "pg_has_role(?, ?, 'MEMBER') AS station",
+                                        {role, kAdminGroupRole, role, kStationGroupRole}));
+        EXPECT_FALSE(owner.GetFlag("admin")) << role;
+        EXPECT_TRUE(owner.GetFlag("station")) << role;
+    }
+    // The failed and the good sign-in in the trail, each by whom the server saw.
+    const auto entries = ReadTrail(owner);
+    ASSERT_TRUE(entries);
+    ASSERT_GE(entries->size(), 4u);
+    const auto at = [&](std::size_t fromEnd) { return (*entries)[entries->size() - fromEnd]; };
+    EXPECT_EQ(at(3).action, "sign-in.failed");
+    EXPECT_EQ(at(3).detail, chief);
+    EXPECT_EQ(at(3).operatorName, station);
+    EXPECT_EQ(at(2).action, "sign-in");
+    EXPECT_EQ(at(2).operatorName, chief);
+    EXPECT_EQ(at(1).action, "sign-out");
+    EXPECT_TRUE(sink.messages.empty());
+}
+
+// A register of the second version, whose station role is a member of halvoret_admin, is
+// brought forward by its owner: the functions of the accounts, the station's narrow group
+// role; without accounts the station keeps every command.
+TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheSecondVersion) {
+    const std::string station = CreateLogin(kAdminGroupRole);
+    {
+        CAdoDb owner;
+        ASSERT_TRUE(owner.Open(install.databaseUrl()));
+        MakeSecondVersion(owner);
+    }
+    CAdoDb::CloseIdleConnections();
+    CAdoDb owner;
+    owner.KeepFailures(true);
+    ASSERT_TRUE(owner.Open(install.databaseUrl()));
+    const Outcome upgraded = UpgradeServerRegister(owner);
+    ASSERT_TRUE(upgraded.ok) << upgraded.message;
+    EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion);
+    const auto entries = ReadTrail(owner);
+    ASSERT_TRUE(entries);
+    ASSERT_FALSE(entries->empty());
+    EXPECT_EQ(entries->back().detail, "version 2 to 3");
+    // The station role is now known as this register's own, so the first account moves it
+    // to the narrow group role (not done here: the group roles belong to the whole server,
+    // which other tests share).
+    ASSERT_TRUE(owner.OpenRecordset(
+        "SELECT count(*) AS grants FROM pg_catalog.pg_namespace n, aclexplode(n.nspacl) a WHERE "
+        "n.nspname = current_schema() AND a.grantee = ?::regrole AND a.privilege_type = 'USAGE'",
+        {station}));
+    EXPECT_EQ(owner.GetLong("grants"), 1);
+
+    CAdoDb::CloseIdleConnections();
+    ScopedEnvironment configured(kDatabaseEnvironment, UrlOf(station));
+    CAdoDb db;
+    db.KeepFailures(true);
+    ASSERT_TRUE(db.Open()) << db.LastError();
+    EXPECT_EQ(RegisterHasAccounts(db), false) << db.LastError();
+    EXPECT_TRUE(db.Execute("UPDATE SetValue SET MachineLM = 25")) << db.LastError();
+    EXPECT_TRUE(db.Execute("DELETE FROM MeasData WHERE MeasID < 0")) << db.LastError();
+    EXPECT_TRUE(sink.messages.empty());
+}
+
 // A register of the first version, with a station role granted its rights one by one as an
 // earlier program did, is upgraded by its owner: the tables, the version, the function, the
 // group roles; the station role keeps every command and now writes the trail.
@@ -291,7 +458,7 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheFirstVersion) {
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 1u);
     EXPECT_EQ(entries->front().action, "register.upgraded");
-    EXPECT_EQ(entries->front().detail, "version 1 to 2");
+    EXPECT_EQ(entries->front().detail, "version 1 to 3");
     EXPECT_EQ(entries->front().operatorName, "postgres");
 
     CAdoDb::CloseIdleConnections();

@@ -2,6 +2,7 @@
 
 #include "access/AccessTexts.h"
 #include "access/PasswordHash.h"
+#include "access/ServerAccountFunctions.h"
 #include "access/ServerRoles.h"
 #include "access/ServerSignIn.h"
 #include "access/Trail.h"
@@ -235,9 +236,9 @@ SignInResult SignInToServer(const DatabaseLocation& where, const std::string& na
         // Recorded by the station as itself: nobody is signed in as that operator.
         CAdoDb station;
         station.KeepFailures(true);
-        std::optional<StoredAccount> found;
-        if (station.Open(where) && FindAccount(station, name, found))
-            RecordFailure(station, name, found.has_value());
+        if (station.Open(where))
+            if (const std::optional<SignInFacts> facts = ReadSignInFacts(station, name))
+                RecordFailure(station, name, facts->known);
         return Refused();
     }
     KeepServerSignIn(url, name, password);
@@ -289,6 +290,10 @@ Outcome CheckPassword(const std::string& password) {
 }
 
 std::optional<bool> RegisterHasAccounts(CAdoDb& db) {
+    if (db.IsServer()) {
+        const std::optional<SignInFacts> facts = ReadSignInFacts(db, {});
+        return facts ? std::optional<bool>(facts->hasAccounts) : std::nullopt;
+    }
     if (!db.OpenRecordset("SELECT count(*) AS Accounts FROM Operator"))
         return std::nullopt;
     const bool any = db.Field("Accounts").AsInt64() > 0;
@@ -328,20 +333,22 @@ Outcome AddAccount(CAdoDb& db, const std::string& name, Role role, const std::st
         return Outcome::Failed(NameTakenText(name));
 
     DbValue hash = nullptr;
-    if (db.IsServer()) {
-        if (Outcome made = CreateLoginRole(db, name, role, password); !made)
-            return made;
-    } else {
+    if (!db.IsServer()) {
         std::optional<std::string> made = HashPassword(password);
         if (!made)
             return Outcome::Failed("The password could not be hashed.");
         hash = std::move(*made);
     }
+    // On a server the login role follows the account's row, which the server's function
+    // looks for.
     if (!db.AddRow("Operator", {{"Name", name},
                                 {"Role", std::string(RoleKey(role))},
                                 {"PasswordHash", hash},
                                 {"Active", -1}}))
         return Outcome::Failed(db.LastError());
+    if (db.IsServer())
+        if (Outcome made = CreateLoginRole(db, name, role, password); !made)
+            return made;
     Outcome done =
         Finish(db, transaction, "added " + name + " (" + std::string(RoleKey(role)) + ")",
                AccountAddedText(name, RoleTitle(role)));

@@ -34,9 +34,9 @@ Outcome CheckAccountName(const std::string& name);
 Outcome CheckPassword(const std::string& password);
 
 // Whether the register has any account (then a sign-in is required). nullopt: it could not
-// be read (the reason is in db.LastError()). A station learns it before anyone signs in by
-// reading Operator through its configured connection (on a server: its station role,
-// which may read that table).
+// be read (the reason is in db.LastError()). A station learns it before anyone signs in
+// through its configured connection (on a server: its station role, through the server's
+// function that answers what a sign-in needs, ServerAccountFunctions.h).
 std::optional<bool> RegisterHasAccounts(CAdoDb& db);
 std::optional<std::vector<Account>> ListAccounts(CAdoDb& db);
 

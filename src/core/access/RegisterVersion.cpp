@@ -226,13 +226,16 @@ Outcome UpgradeServerRegister(CAdoDb& db) {
     if (const auto problem = SchemaProblem(db))
         return Outcome::Failed(*problem);
     // Run again on a current register, it grants the rights anew: a station role that had
-    // its rights from an earlier program keeps every command.
+    // its rights from an earlier program keeps them, or, once the register has accounts,
+    // only what a station needs before a sign-in.
     std::string error;
     const bool upgraded = InOneTransaction(db, error, [&] {
         const bool current = FitOfVersion(held.version) == VersionFit::Current;
         return (current || AddNewerTables(db, held.version, error)) &&
-               CreateTrailFunction(db, error) && GrantGroupRoles(db, error) &&
+               CreateServerFunctions(db, error) && GrantGroupRoles(db, error) &&
                GrantFormerStationRoles(db, error) &&
+               (held.version != 2 || MarkStationRolesOfSecondVersion(db, error)) &&
+               NarrowStationRolesWhereAccounts(db, error) &&
                (current || RecordUpgrade(db, held.version, error));
     });
     if (!upgraded)

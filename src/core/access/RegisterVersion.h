@@ -10,8 +10,9 @@ namespace hv {
 
 // The register records its schema version (table RegisterVersion, one row). A register
 // made by the first released program has no such table: version 1, no accounts and no
-// trail. This program writes and reads version kRegisterVersion.
-inline constexpr int kRegisterVersion = 2;
+// trail. Version 3 added, on a server, the functions of the accounts and the group role
+// halvoret_sign_in. This program writes and reads version kRegisterVersion.
+inline constexpr int kRegisterVersion = 3;
 
 // The version of the open register; nullopt when it could not be read.
 std::optional<int> ReadRegisterVersion(CAdoDb& db);
@@ -47,11 +48,13 @@ UpgradeOutcome UpgradeFileRegister(const std::string& databasePath);
 Outcome BringRegisterForward(CAdoDb& db);
 
 // The same for a server register, by its owner, in one transaction: the tables, the group
-// roles halvoret_operator and halvoret_admin with their grants, and the trail's function.
-// ok with an empty message: the caller says what was done; not ok with the reason alone.
-// Run on a current register it grants the roles their rights anew. A station role that an
-// earlier program granted its rights to becomes a member of halvoret_admin. The connected
-// role must own the register and may create roles.
+// roles halvoret_operator, halvoret_admin and halvoret_sign_in with their grants, and the
+// functions of the trail and of the accounts (ServerAccess.h). ok with an empty message:
+// the caller says what was done; not ok with the reason alone. Run on a current register it
+// grants the roles their rights anew. A station role that an earlier program granted its
+// rights to gets the rights of a station: every command while the register has no
+// accounts, only what a sign-in needs once it has. The connected role must own the
+// register and may create roles.
 Outcome UpgradeServerRegister(CAdoDb& db);
 
 // What the program and the admin tool call when they start, before anything else uses the

@@ -1,5 +1,6 @@
 #include "access/ServerAccess.h"
 
+#include "access/ServerAccountFunctions.h"
 #include "data/Schema.h"
 
 namespace hv {
@@ -93,6 +94,19 @@ std::vector<std::string> AdminGrants() {
     };
 }
 
+// Before a sign-in: the version, what the sign-in needs, and the trail.
+std::vector<std::string> StationGrants(const std::string& schema) {
+    const std::string to = std::string(" TO ") + kStationGroupRole;
+    std::vector<std::string> grants{
+        "GRANT USAGE ON SCHEMA " + schema + to,
+        std::string("GRANT SELECT ON ") + kVersionTable + to,
+        std::string("GRANT EXECUTE ON FUNCTION ") + kTrailFunction + kTrailFunctionTypes + to,
+    };
+    for (const std::string& sql : AccountFunctionGrants())
+        grants.push_back(sql);
+    return grants;
+}
+
 bool Run(CAdoDb& db, const std::string& sql, std::string& error) {
     if (db.Execute(sql))
         return true;
@@ -138,11 +152,13 @@ bool GrantAll(CAdoDb& db, std::string& error) {
         return false;
     // Roles belong to the whole server: two registers granting at once take turns.
     std::vector<std::string> statements{"SELECT pg_advisory_xact_lock(hashtext('halvoret roles'))",
-                                        EnsureRole(kOperatorGroupRole),
-                                        EnsureRole(kAdminGroupRole)};
+                                        EnsureRole(kOperatorGroupRole), EnsureRole(kAdminGroupRole),
+                                        EnsureRole(kStationGroupRole)};
     for (const std::string& sql : OperatorGrants(schema))
         statements.push_back(sql);
     for (const std::string& sql : AdminGrants())
+        statements.push_back(sql);
+    for (const std::string& sql : StationGrants(schema))
         statements.push_back(sql);
     for (const std::string& sql : statements)
         if (!Run(db, sql, error))
@@ -150,29 +166,91 @@ bool GrantAll(CAdoDb& db, std::string& error) {
     return GrantSequences(db, error);
 }
 
+// The accounts of every register in this database that the owner may read: a member of
+// halvoret_admin named there is an operator, of this register or of another. A role
+// dropped meanwhile is passed over.
+constexpr const char* kMarkSecondVersionStations = R"SQL(
+DO $$
+DECLARE
+    accounts text := '';
+    register_accounts regclass;
+    station text;
+BEGIN
+    FOR register_accounts IN
+        SELECT c.oid::regclass FROM pg_catalog.pg_class c
+        WHERE c.relname = 'operator' AND c.relkind = 'r' AND has_table_privilege(c.oid, 'SELECT')
+    LOOP
+        accounts := accounts || format(
+            ' AND NOT EXISTS (SELECT 1 FROM %s o WHERE o.Name = r.rolname)', register_accounts);
+    END LOOP;
+    FOR station IN EXECUTE
+        'SELECT DISTINCT r.rolname FROM pg_catalog.pg_roles r'
+        ' JOIN pg_catalog.pg_auth_members m ON m.member = r.oid'
+        ' WHERE m.roleid = ''halvoret_admin''::regrole AND NOT r.rolsuper'
+        ' AND r.rolname <> current_user' || accounts
+    LOOP
+        BEGIN
+            EXECUTE format('GRANT USAGE ON SCHEMA %I TO %I', current_schema(), station);
+        EXCEPTION WHEN undefined_object THEN
+            NULL;
+        END;
+    END LOOP;
+END
+$$)SQL";
+
+// The roles a query names in its column "name"; error set when it failed.
+std::vector<std::string> RoleNames(CAdoDb& db, const std::string& sql, const DbParams& params,
+                                   std::string& error) {
+    std::vector<std::string> roles;
+    if (!db.OpenRecordset(sql, params)) {
+        error = db.LastError();
+        return roles;
+    }
+    for (; !db.IsEOF(); db.MoveNext())
+        roles.push_back(db.GetText("name"));
+    db.CloseRecordset();
+    return roles;
+}
+
 } // namespace
 
 bool GrantFormerStationRoles(CAdoDb& db, std::string& error) {
     // A station role of an earlier program had its rights granted one by one; deleting
     // persons was one of them.
-    if (!db.OpenRecordset(
-            "SELECT DISTINCT r.rolname AS name FROM pg_catalog.pg_class c, "
-            "aclexplode(c.relacl) a JOIN pg_catalog.pg_roles r ON r.oid = a.grantee WHERE c.oid = "
-            "'examer'::regclass AND a.privilege_type = 'DELETE' AND a.grantee <> c.relowner AND "
-            "r.rolname NOT IN (?, ?) ORDER BY 1",
-            {kOperatorGroupRole, kAdminGroupRole})) {
-        error = db.LastError();
+    const std::vector<std::string> roles = RoleNames(
+        db,
+        "SELECT DISTINCT r.rolname AS name FROM pg_catalog.pg_class c, "
+        "aclexplode(c.relacl) a JOIN pg_catalog.pg_roles r ON r.oid = a.grantee WHERE c.oid = "
+        "'examer'::regclass AND a.privilege_type = 'DELETE' AND a.grantee <> c.relowner AND "
+        "r.rolname NOT IN (?, ?) ORDER BY 1",
+        {kOperatorGroupRole, kAdminGroupRole}, error);
+    if (!error.empty())
         return false;
-    }
-    std::vector<std::string> roles;
-    for (; !db.IsEOF(); db.MoveNext())
-        roles.push_back(db.GetText("name"));
-    db.CloseRecordset();
     for (const std::string& role : roles)
-        if (!Run(db, std::string("GRANT ") + kAdminGroupRole + " TO " + QuotedServerName(role),
-                 error))
+        if (!GrantStationRole(db, role, error))
             return false;
     return true;
+}
+
+bool GrantStationRole(CAdoDb& db, const std::string& role, std::string& error) {
+    std::string schema;
+    if (!ReadCurrentSchema(db, schema, error))
+        return false;
+    const std::string quoted = QuotedServerName(role);
+    return Run(db, "GRANT USAGE ON SCHEMA " + schema + " TO " + quoted, error) &&
+           Run(db, std::string("GRANT ") + kAdminGroupRole + " TO " + quoted, error) &&
+           NarrowStationRolesWhereAccounts(db, error);
+}
+
+bool MarkStationRolesOfSecondVersion(CAdoDb& db, std::string& error) {
+    return Run(db, kMarkSecondVersionStations, error);
+}
+
+bool NarrowStationRolesWhereAccounts(CAdoDb& db, std::string& error) {
+    return Run(db,
+               std::string("SELECT ") + kStationsNarrowFunction +
+                   "() WHERE EXISTS (SELECT 1 FROM Operator)",
+               error);
 }
 
 std::string QuotedServerName(const std::string& name) {
@@ -197,11 +275,14 @@ std::vector<std::string> TrailFunctionStatements(const std::string& quotedSchema
     };
 }
 
-bool CreateTrailFunction(CAdoDb& db, std::string& error) {
+bool CreateServerFunctions(CAdoDb& db, std::string& error) {
     std::string schema;
     if (!ReadCurrentSchema(db, schema, error))
         return false;
-    for (const std::string& sql : TrailFunctionStatements(schema))
+    std::vector<std::string> statements = TrailFunctionStatements(schema);
+    for (const std::string& sql : AccountFunctionStatements(schema))
+        statements.push_back(sql);
+    for (const std::string& sql : statements)
         if (!Run(db, sql, error))
             return false;
     return true;

@@ -2,8 +2,8 @@
 
 #include "access/AccessTexts.h"
 #include "access/ServerAccess.h"
+#include "access/ServerAccountFunctions.h"
 
-#include <cstring>
 #include <libpq-fe.h>
 #include <memory>
 
@@ -15,67 +15,29 @@ struct PqFree {
 };
 using PqText = std::unique_ptr<char, PqFree>;
 
-// libpq quotes and computes the verifier with the help of a connection to the same server
-// (for its encoding; nothing is sent): one of this thread's kept connections serves.
-class Helper {
-public:
-    explicit Helper(const CAdoDb& db) {
-        m_ready = server::Acquire(db.Location().target,
-                                  static_cast<int>(CAdoDb::BusyTimeout().count()), m_link, m_error);
-    }
-    ~Helper() { server::Release(m_link); }
-    Helper(const Helper&) = delete;
-    Helper& operator=(const Helper&) = delete;
-
-    bool Ready() const { return m_ready; }
-    const std::string& Error() const { return m_error; }
-
-    // The quoted identifier; empty when libpq refused it (it says why in Error()).
-    std::string Identifier(const std::string& name) {
-        return Take(PqText(PQescapeIdentifier(m_link.conn, name.data(), name.size())));
-    }
-    // The SCRAM-SHA-256 verifier of a password, as a quoted literal.
-    std::string Verifier(const std::string& name, const std::string& password) {
-        const PqText verifier(
-            PQencryptPasswordConn(m_link.conn, password.c_str(), name.c_str(), "scram-sha-256"));
-        if (!verifier)
-            return Take(nullptr);
-        return Take(
-            PqText(PQescapeLiteral(m_link.conn, verifier.get(), std::strlen(verifier.get()))));
-    }
-
-private:
-    std::string Take(PqText text) {
-        if (!text) {
-            m_error = server::ConnectionError(m_link.conn);
-            return {};
-        }
-        return text.get();
-    }
-
-    server::Link m_link;
-    bool m_ready = false;
-    std::string m_error;
-};
-
-Outcome Run(CAdoDb& db, const std::string& statement) {
-    if (!db.ExecuteScript(statement))
-        return Outcome::Failed(db.LastError());
-    return Outcome::Done();
+// libpq computes the verifier with the help of a connection to the same server (for its
+// settings; nothing is sent): one of this thread's kept connections serves. Empty, with
+// error set, when it could not.
+std::string VerifierOf(const CAdoDb& db, const std::string& name, const std::string& password,
+                       std::string& error) {
+    server::Link link;
+    if (!server::Acquire(db.Location().target, static_cast<int>(CAdoDb::BusyTimeout().count()),
+                         link, error))
+        return {};
+    const PqText verifier(
+        PQencryptPasswordConn(link.conn, password.c_str(), name.c_str(), "scram-sha-256"));
+    if (!verifier)
+        error = server::ConnectionError(link.conn);
+    server::Release(link);
+    return verifier ? std::string(verifier.get()) : std::string();
 }
 
-// "<verb> "name" <middle> '<verifier>' <tail>".
-Outcome RunWithPassword(CAdoDb& db, const std::string& verb, const std::string& name,
-                        const std::string& middle, const std::string& password,
-                        const std::string& tail) {
-    Helper helper(db);
-    if (!helper.Ready())
-        return Outcome::Failed(helper.Error());
-    const std::string identifier = helper.Identifier(name);
-    const std::string verifier = helper.Verifier(name, password);
-    if (identifier.empty() || verifier.empty())
-        return Outcome::Failed(helper.Error());
-    return Run(db, verb + identifier + middle + verifier + tail);
+// One call of an account's function on db's connection, with the values bound.
+Outcome Call(CAdoDb& db, const char* function, const std::string& arguments,
+             const DbParams& params) {
+    if (!db.Execute(std::string("SELECT ") + function + "(" + arguments + ")", params))
+        return Outcome::Failed(db.LastError());
+    return Outcome::Done();
 }
 
 std::optional<bool> RoleExists(CAdoDb& db, const std::string& name) {
@@ -102,22 +64,23 @@ Outcome CreateLoginRole(CAdoDb& db, const std::string& name, Role role,
         return Outcome::Failed(db.LastError());
     if (*exists)
         return Outcome::Failed(RoleNameTakenText(name));
-    return RunWithPassword(db, "CREATE ROLE ", name, " LOGIN PASSWORD ", password,
-                           std::string(" IN ROLE ") + GroupRoleOf(role));
+    std::string error;
+    const std::string verifier = VerifierOf(db, name, password, error);
+    if (verifier.empty())
+        return Outcome::Failed(error);
+    return Call(db, kAccountAddFunction, "?, ?, ?", {name, std::string(RoleKey(role)), verifier});
 }
 
 Outcome AllowLogin(CAdoDb& db, const std::string& name, bool allowed) {
-    Helper helper(db);
-    if (!helper.Ready())
-        return Outcome::Failed(helper.Error());
-    const std::string identifier = helper.Identifier(name);
-    if (identifier.empty())
-        return Outcome::Failed(helper.Error());
-    return Run(db, "ALTER ROLE " + identifier + (allowed ? " LOGIN" : " NOLOGIN"));
+    return Call(db, kAccountLoginFunction, "?, CAST(? AS integer) <> 0", {name, allowed ? 1 : 0});
 }
 
 Outcome SetLoginPassword(CAdoDb& db, const std::string& name, const std::string& password) {
-    return RunWithPassword(db, "ALTER ROLE ", name, " PASSWORD ", password, "");
+    std::string error;
+    const std::string verifier = VerifierOf(db, name, password, error);
+    if (verifier.empty())
+        return Outcome::Failed(error);
+    return Call(db, kAccountPasswordFunction, "?, ?", {name, verifier});
 }
 
 ServerLogin TryServerLogin(const std::string& url, const std::string& password) {

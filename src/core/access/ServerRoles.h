@@ -11,9 +11,9 @@ namespace hv {
 // The login roles that stand for operator accounts on a server register. Each is a member
 // of the group role of its account's role, which carries the grants. The password never
 // travels in clear: its SCRAM verifier is computed here (libpq) and the server stores that.
-// Role statements take no bound values, so the name is quoted as an identifier and the
-// verifier as a literal, both by libpq. They run on db's connection, inside its
-// transaction, and need a connection allowed to create roles (the register's owner).
+// The changes run on db's connection, inside its transaction, through the server's functions
+// of the accounts (ServerAccountFunctions.h): the connected role must be an administrator (a
+// member of halvoret_admin) or the owner, and the account's row must be in the register.
 
 // The group role of an account's role (ServerAccess.h).
 const char* GroupRoleOf(Role role);

@@ -156,8 +156,8 @@ bool CreateRegisterTables(CAdoDb& db, std::string& error) {
         error = db.LastError();
         return false;
     }
-    // On a server the trail is written by the server's own function.
-    return !db.IsServer() || CreateTrailFunction(db, error);
+    // On a server the trail and the accounts are written by the server's own functions.
+    return !db.IsServer() || CreateServerFunctions(db, error);
 }
 
 bool CreateDeliveredDatabase(const std::string& pathOrUrl, std::string& error) {

@@ -5,11 +5,18 @@
 namespace hv {
 
 bool GrantStationRights(CAdoDb& db, const std::string& role, std::string& error) {
-    if (!GrantGroupRoles(db, error))
+    // The station role never holds an administrator's rights on a register with accounts,
+    // not even for a moment: everything or nothing.
+    if (!db.Execute("BEGIN")) {
+        error = db.LastError();
         return false;
-    if (db.Execute(std::string("GRANT ") + kAdminGroupRole + " TO " + QuotedServerName(role)))
+    }
+    if (GrantGroupRoles(db, error) && GrantStationRole(db, role, error) && db.Execute("COMMIT"))
         return true;
-    error = db.LastError();
+    if (error.empty())
+        error = db.LastError();
+    if (db.InTransaction())
+        db.Execute("ROLLBACK");
     return false;
 }
 
