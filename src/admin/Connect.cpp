@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "access/Accounts.h"
 #include "access/RegisterVersion.h"
 #include "common/StationSettings.h"
 #include "data/AdoDb.h"
@@ -15,8 +16,16 @@ void PrintUsage() {
                  "       halvoret-admin connect --local\n";
 }
 
+// Says that the server refused this role the register; false.
+bool RefusedToRead(const std::string& where, const hv::CAdoDb& db) {
+    std::cerr << "halvoret-admin: " << where
+              << " refused to let this role read the register: " << db.LastError() << '\n';
+    return false;
+}
+
 // The register must be whole and this role must be able to read every table of it (the
-// server checks the right when a query starts, so reading no row is enough).
+// server checks the right when a query starts, so reading no row is enough), or, once it
+// has accounts, what a sign-in needs.
 bool CheckRegister(const std::string& url) {
     hv::CAdoDb db;
     const std::string where = hv::DescribeDatabase(hv::LocationOf(url));
@@ -32,13 +41,17 @@ bool CheckRegister(const std::string& url) {
         std::cerr << "halvoret-admin: " << *mismatch << '\n';
         return false;
     }
+    // Once the register has accounts, a station role reads only what a sign-in needs; the
+    // operators signed in read the rest.
+    const std::optional<bool> accounts = hv::RegisterHasAccounts(db);
+    if (!accounts)
+        return RefusedToRead(where, db);
+    if (*accounts)
+        return true;
     for (const char* table :
          {"GroupList", "Examer", "MeasData", "ReportValueAll", "ReportList", "Product", "SetValue"})
-        if (!db.Execute(std::string("SELECT * FROM ") + table + " LIMIT 0")) {
-            std::cerr << "halvoret-admin: " << where << " refused to let this role read the "
-                      << "register: " << db.LastError() << '\n';
-            return false;
-        }
+        if (!db.Execute(std::string("SELECT * FROM ") + table + " LIMIT 0"))
+            return RefusedToRead(where, db);
     return true;
 }
 

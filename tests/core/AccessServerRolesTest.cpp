@@ -35,6 +35,13 @@ constexpr const char* kAppend =
     "SELECT halvoret_trail_append(?, ?, CAST(? AS integer), CAST(? AS integer), CAST(? AS "
     "integer), ?)";
 
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class ServerRolesTest : public DatabaseTest {
 protected:
     void SetUp() override {
@@ -376,6 +383,15 @@ TEST_P(ServerRolesTest, OnceTheRegisterHasAnAccountAStationRoleReachesOnlyWhatAS
     EXPECT_EQ(at(2).operatorName, chief);
     EXPECT_EQ(at(1).action, "sign-out");
     EXPECT_TRUE(sink.messages.empty());
+
+    // Another station joins with the station role, which the server lets read no more than
+    // a sign-in needs; an administrator signs in for the command.
+    ScopedEnvironment password("PGPASSWORD", "pw");
+    EXPECT_EQ(RunAdminWithInput("--operator " + ShellWord(chief) + " --password-stdin connect " +
+                                    ShellWord(UrlOf(later)),
+                                "correct horse 1\n"),
+              0)
+        << ReadText("admin.err");
 }
 
 // A register of the second version, whose station role is a member of halvoret_admin, is
@@ -488,13 +504,6 @@ TEST_P(ServerRolesTest, ARegisterOfANewerProgramIsNotTouchedByTheUpgrade) {
     EXPECT_NE(upgraded.message.find("made by a newer program"), std::string::npos)
         << upgraded.message;
     EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion + 1);
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A station's file of the first version moves to a server as this program's register: the
