@@ -3,6 +3,7 @@
 
 #include "AdminAccountsFixture.h"
 #include "AnalysisTestSupport.h"
+#include "access/Trail.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -160,6 +161,36 @@ TEST_P(OperatorsAdminTest, ANewPasswordReplacesTheOld) {
     EXPECT_EQ(As(admin, kAdminPassword, "operator password " + ShellWord(clerk)), 1);
     EXPECT_NE(Err().find("was not given"), std::string::npos) << Err();
     EXPECT_TRUE(SignsIn(clerk, fresh));
+}
+
+// Each change the administrator makes is recorded under the administrator's name, on a
+// server too, where the login roles are made by the register's own functions.
+TEST_P(OperatorsAdminTest, EachAccountChangeIsRecordedUnderTheAdministrator) {
+    AddFirstAdmin();
+    AddClerk();
+    ASSERT_EQ(As(admin, kAdminPassword, "operator disable " + ShellWord(clerk)), 0) << Err();
+    ASSERT_EQ(As(admin, kAdminPassword, "operator enable " + ShellWord(clerk)), 0) << Err();
+    ASSERT_EQ(As(admin, kAdminPassword,
+                 "operator password " + ShellWord(clerk) + " --password-stdin",
+                 "a fresh password\n"),
+              0)
+        << Err();
+    CAdoDb db;
+    ASSERT_TRUE(db.Open(install.location()));
+    const auto trail = ReadTrail(db);
+    ASSERT_TRUE(trail) << db.LastError();
+    std::vector<std::pair<std::string, std::string>> changes;
+    for (const TrailEntry& entry : *trail)
+        if (entry.action == "account.changed")
+            changes.emplace_back(entry.detail, entry.operatorName);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"added " + clerk + " (operator)", admin},
+        {"disabled " + clerk, admin},
+        {"enabled " + clerk, admin},
+        {"password of " + clerk, admin},
+    };
+    ASSERT_GE(changes.size(), expected.size());
+    EXPECT_EQ(std::vector(changes.end() - expected.size(), changes.end()), expected);
 }
 
 // On a terminal a new password is asked twice, and nothing typed shows.

@@ -197,10 +197,10 @@ void TestCPelmoraApp::theRegisterVersionIsSettledAtStart_data() {
     // The released program's register had neither version, accounts nor trail.
     QTest::newRow("older file register")
         << "DROP TABLE RegisterVersion; DROP TABLE Operator; DROP TABLE Trail;" << true
-        << "The register DataBase/DataBase.mdb was upgraded to version 2";
+        << "The register DataBase/DataBase.mdb was upgraded to version 3";
     QTest::newRow("register of a newer program")
-        << "UPDATE RegisterVersion SET Version = 3;" << false
-        << "is a register of version 3, made by a newer program";
+        << "UPDATE RegisterVersion SET Version = 4;" << false
+        << "is a register of version 4, made by a newer program";
 }
 
 void TestCPelmoraApp::theRegisterVersionIsSettledAtStart() {
