@@ -647,12 +647,28 @@ void TestViewingReport::fullPageViewShowsThePageWithItsCommands() {
         QVERIFY(previewPages > 0);
         QVERIFY(previewLarge);
 
+        // Saving and printing the page each end well and leave their trail entry, naming
+        // the test the page is of.
+        const QString printed = QString::fromStdString(target.file("page.pdf"));
+        const struct {
+            int button;
+            CExplorer::Command command;
+            QString file;
+            std::string action;
+        } commands[] = {
+            {ctl::view::FullPageSave, CExplorer::SaveAs, saved, "report.saved"},
+            {ctl::view::FullPagePrint, CExplorer::Print, printed, "report.printed"},
+        };
         QSignalSpy finished(view->Browser(), &CExplorer::commandFinished);
         FileDialog::setNextFileName(saved);
-        view->Button(ctl::view::FullPageSave)->click();
-        QVERIFY(finished.wait(kEngineTimeout));
-        QCOMPARE(finished.takeFirst(), QVariantList({CExplorer::SaveAs, true}));
-        QVERIFY(QFileInfo(saved).size() > 0);
+        CExplorer::SetDialogRunner(PrintToFile(printed));
+        for (const auto& command : commands) {
+            view->Button(command.button)->click();
+            QVERIFY(finished.count() > 0 || finished.wait(kEngineTimeout));
+            QCOMPARE(finished.takeFirst(), QVariantList({command.command, true}));
+            QVERIFY2(QFileInfo(command.file).size() > 0, qPrintable(command.file));
+            QCOMPARE(NewestTrailEntry(), std::make_pair(command.action, meas));
+        }
 
         view->setWindowState(Qt::WindowNoState);
         view->resize(900, 600);
