@@ -9,6 +9,8 @@
 #include "common/Clock.h"
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
+#include "data/PasswordPrompt.h"
+#include "data/StationRights.h"
 #include "ui/access/AccessWindowTexts.h"
 #include "ui/access/CDlgSignIn.h"
 #include "ui/access/CLockWnd.h"
@@ -121,6 +123,7 @@ private slots:
     void anAdministratorTakesOverAndTheEditorIsCancelled();
     void signOutReturnsToTheSignInWindow();
     void viewsGoToTheTrail();
+    void aServerStationReadsThePersonsOnlyAfterTheSignIn();
 
 private:
     std::unique_ptr<hv::test::TestInstallation> m_install;
@@ -435,6 +438,57 @@ void TestOperatorSession::viewsGoToTheTrail() {
     // The trail names the keys, never the person.
     for (const hv::TrailEntry& entry : Trail())
         QVERIFY(entry.detail.find("Rosa") == std::string::npos);
+}
+
+// On a server register with accounts the station's own role may not read the persons: the
+// station asks for the sign-in without a refusal, and the tree is filled once an operator
+// has signed in.
+void TestOperatorSession::aServerStationReadsThePersonsOnlyAfterTheSignIn() {
+    if (!hv::test::TestServerUrl() && !hv::test::TestServerRequired())
+        QSKIP("no PostgreSQL server for the tests");
+    m_install = std::make_unique<hv::test::TestInstallation>(hv::DbEngine::PostgreSQL);
+    QVERIFY2(m_install->ready(), m_install->problem().c_str());
+    // Roles belong to the whole server, which other tests share: names of this test's own.
+    const std::string stationRole = m_install->schema() + "_station";
+    const std::string admin = m_install->schema() + " admin";
+    struct DropRoles {
+        const hv::test::TestInstallation& install;
+        std::vector<std::string> roles;
+        ~DropRoles() {
+            hv::CAdoDb::CloseIdleConnections();
+            for (const std::string& role : roles)
+                install.RunOnServer("DROP OWNED BY \"" + role + "\"; DROP ROLE \"" + role + "\"");
+        }
+    } drop{*m_install, {stationRole, admin}};
+    {
+        hv::CAdoDb owner;
+        QVERIFY(owner.Open(m_install->databaseUrl()));
+        QVERIFY(owner.AddRow("GroupList", {{"Name", "Ward 7"}}));
+        QVERIFY(owner.Execute("CREATE ROLE " + stationRole + " LOGIN PASSWORD 'pw'"));
+        std::string error;
+        QVERIFY2(hv::GrantStationRights(owner, stationRole, error), error.c_str());
+    }
+    const std::string stationUrl =
+        hv::test::WithParameter(m_install->databaseUrl(), "user=" + stationRole);
+    hv::RememberPassword(stationUrl, "pw");
+    hv::test::ScopedEnvironment configured(hv::kDatabaseEnvironment, stationUrl);
+    {
+        hv::CAdoDb db;
+        QVERIFY(db.Open());
+        const hv::Outcome added =
+            hv::AddAccount(db, admin, hv::Role::Administrator, kAdminPassword);
+        QVERIFY2(added.ok, added.message.c_str());
+    }
+    hv::SetAccountsRequired(false);
+    hv::CAdoDb::CloseIdleConnections();
+
+    Station station;
+    QCOMPARE(station.frame.PersonPane()->Tree()->topLevelItemCount(), 0);
+    QVERIFY(station.SignInAs(admin, kAdminPassword));
+    QCOMPARE(station.frame.PersonPane()->Tree()->topLevelItemCount(), 1);
+    QCOMPARE(station.frame.PersonPane()->Tree()->topLevelItem(0)->text(0),
+             QStringLiteral("Ward 7"));
+    QCOMPARE(m_sink->messages, std::vector<std::string>{});
 }
 
 QTEST_MAIN(TestOperatorSession)

@@ -301,6 +301,12 @@ std::optional<bool> RegisterHasAccounts(CAdoDb& db) {
     return any;
 }
 
+bool ConfiguredRegisterHasAccounts() {
+    CAdoDb db;
+    db.KeepFailures(true);
+    return db.Open() && RegisterHasAccounts(db).value_or(false);
+}
+
 std::optional<std::vector<Account>> ListAccounts(CAdoDb& db) {
     if (!db.OpenRecordset("SELECT OperatorID, Name, Role, Active FROM Operator "
                           "ORDER BY OperatorID"))

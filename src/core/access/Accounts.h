@@ -39,6 +39,9 @@ Outcome CheckPassword(const std::string& password);
 // function that answers what a sign-in needs, ServerAccountFunctions.h).
 std::optional<bool> RegisterHasAccounts(CAdoDb& db);
 std::optional<std::vector<Account>> ListAccounts(CAdoDb& db);
+// The same for the configured register; one out of reach or unreadable counts as without
+// accounts (its first use says what is wrong).
+bool ConfiguredRegisterHasAccounts();
 
 // The first account of a register must be an administrator. A name already taken, a short
 // password or, with accounts, a caller who may not manage accounts is refused.

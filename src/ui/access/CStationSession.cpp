@@ -3,7 +3,6 @@
 #include "access/Accounts.h"
 #include "access/Session.h"
 #include "common/Clock.h"
-#include "data/AdoDb.h"
 #include "data/OperatorTexts.h"
 #include "ui/access/AccessWindowTexts.h"
 #include "ui/access/CDlgSignIn.h"
@@ -76,10 +75,7 @@ QKeySequence CStationSession::LockKey() {
 }
 
 void CStationSession::Begin() {
-    hv::CAdoDb db;
-    db.KeepFailures(true);
-    const bool required = db.Open() && hv::RegisterHasAccounts(db).value_or(false);
-    db.Close();
+    const bool required = hv::ConfiguredRegisterHasAccounts();
     hv::SetAccountsRequired(required);
     if (required)
         ShowSignIn();

@@ -1,5 +1,7 @@
 #include "ui/persons/CChildList.h"
 
+#include "access/Accounts.h"
+#include "access/Session.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
@@ -53,7 +55,10 @@ CChildList::CChildList(QWidget* parent) : QWidget(parent) {
     CreateExchangeButtons();
     CreateTabs();
     SetTabOrder();
-    FillTree();
+    // Before a sign-in the station may not read the persons of a register with accounts:
+    // the tree is filled once an operator has signed in.
+    if (hv::CurrentOperator() || !hv::ConfiguredRegisterHasAccounts())
+        FillTree();
 }
 
 void CChildList::CreateTree() {
