@@ -84,6 +84,16 @@ protected:
         return "postgresql://" + role + "@" + url.substr(prefix.size());
     }
 
+    // Brings the register forward as its owner, on owner's connection.
+    void UpgradeAsOwner(CAdoDb& owner) {
+        CAdoDb::CloseIdleConnections();
+        owner.KeepFailures(true);
+        ASSERT_TRUE(owner.Open(install.databaseUrl()));
+        const Outcome upgraded = UpgradeServerRegister(owner);
+        ASSERT_TRUE(upgraded.ok) << upgraded.message;
+        EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion);
+    }
+
     // A person with a test, written by the owner; its ExamerID.
     std::int32_t AddPerson() {
         CAdoDb owner;
@@ -404,13 +414,8 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheSecondVersion) {
         ASSERT_TRUE(owner.Open(install.databaseUrl()));
         MakeSecondVersion(owner);
     }
-    CAdoDb::CloseIdleConnections();
     CAdoDb owner;
-    owner.KeepFailures(true);
-    ASSERT_TRUE(owner.Open(install.databaseUrl()));
-    const Outcome upgraded = UpgradeServerRegister(owner);
-    ASSERT_TRUE(upgraded.ok) << upgraded.message;
-    EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion);
+    ASSERT_NO_FATAL_FAILURE(UpgradeAsOwner(owner));
     const auto entries = ReadTrail(owner);
     ASSERT_TRUE(entries);
     ASSERT_FALSE(entries->empty());
@@ -459,13 +464,8 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheFirstVersion) {
             << db.LastError();
         EXPECT_FALSE(EnsureRegisterCurrent().ok);
     }
-    CAdoDb::CloseIdleConnections();
     CAdoDb owner;
-    owner.KeepFailures(true);
-    ASSERT_TRUE(owner.Open(install.databaseUrl()));
-    const Outcome upgraded = UpgradeServerRegister(owner);
-    ASSERT_TRUE(upgraded.ok) << upgraded.message;
-    EXPECT_EQ(ReadRegisterVersion(owner), kRegisterVersion);
+    ASSERT_NO_FATAL_FAILURE(UpgradeAsOwner(owner));
     EXPECT_EQ(SchemaProblem(owner), std::nullopt);
     ASSERT_TRUE(owner.OpenRecordset("SELECT count(*) AS cnt FROM Examer"));
     EXPECT_EQ(owner.GetLong("cnt"), 1);
