@@ -20,14 +20,16 @@ const std::string kOperatorPassword = "battery staple 2";
 
 class AccessAccountsTest : public DatabaseTest {
 protected:
+    // Without a register (no test server) the test is skipped and nothing is prepared.
     AccessAccountsTest() {
         ForgetSession();
-        PrepareAccounts();
+        if (install.ready())
+            PrepareAccounts();
     }
 
     ~AccessAccountsTest() override {
         ForgetSession();
-        if (OnServer())
+        if (OnServer() && install.ready())
             DropLoginRoles();
     }
 
