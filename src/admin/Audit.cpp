@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kAuditUsage =
     "usage: halvoret-admin audit [--person EXAMERID] [--since YYYY-MM-DD] [--csv FILE]\n"
     "       halvoret-admin audit --verify\n";
 
@@ -110,7 +110,7 @@ int List(hv::CAdoDb& db, const AuditArgs& args) {
 int RunAudit(const AdminArgs& args) {
     AuditArgs parsed;
     if (!ParseAuditArgs(args, parsed)) {
-        std::cerr << kUsage;
+        std::cerr << kAuditUsage;
         return 2;
     }
     hv::CAdoDb db;

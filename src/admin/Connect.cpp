@@ -11,7 +11,7 @@
 
 namespace {
 
-void PrintUsage() {
+void PrintConnectUsage() {
     std::cerr << "usage: halvoret-admin connect URL\n"
                  "       halvoret-admin connect --local\n";
 }
@@ -106,7 +106,7 @@ bool CheckServerUrl(const std::string& url) {
 
 int RunConnect(const AdminArgs& args) {
     if (args.size() != 1) {
-        PrintUsage();
+        PrintConnectUsage();
         return 2;
     }
     if (args[0] == "--local") {

@@ -9,7 +9,7 @@
 
 namespace {
 
-void PrintUsage() {
+void PrintInitDbUsage() {
     std::cerr << "usage: halvoret-admin init-db PATH\n"
                  "       halvoret-admin init-db URL [--station-role NAME]\n";
 }
@@ -56,13 +56,13 @@ int RunInitDb(const AdminArgs& args) {
         } else if (target.empty() && !args[i].starts_with("--")) {
             target = args[i];
         } else {
-            PrintUsage();
+            PrintInitDbUsage();
             return 2;
         }
     }
     const bool server = hv::IsServerUrl(target);
     if (target.empty() || (!role.empty() && !server)) {
-        PrintUsage();
+        PrintInitDbUsage();
         return 2;
     }
     if (server && !CheckServerUrl(target))

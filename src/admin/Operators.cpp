@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr const char* kOperatorUsage =
     "usage: halvoret-admin operator add NAME --role admin|operator [--password-stdin]\n"
     "       halvoret-admin operator list\n"
     "       halvoret-admin operator disable NAME\n"
@@ -137,6 +137,6 @@ int RunOperator(const AdminArgs& args) {
         return SetPassword(account);
     if ((what == "disable" || what == "enable") && ParseAccountArgs(args, false, false, account))
         return SetActive(account, what == "enable");
-    std::cerr << kUsage;
+    std::cerr << kOperatorUsage;
     return 2;
 }

@@ -26,7 +26,7 @@ private:
     hv::MessageSink* m_previous;
 };
 
-void PrintUsage() {
+void PrintRestoreUsage() {
     std::cerr << "usage: halvoret-admin restore --yes ZIP\n";
 }
 
@@ -41,12 +41,12 @@ int RunRestore(const AdminArgs& args) {
         } else if (archive.empty() && !arg.starts_with("--")) {
             archive = arg;
         } else {
-            PrintUsage();
+            PrintRestoreUsage();
             return 2;
         }
     }
     if (archive.empty()) {
-        PrintUsage();
+        PrintRestoreUsage();
         return 2;
     }
     const hv::DatabaseLocation database = hv::ConfiguredDatabase();

@@ -1,5 +1,6 @@
 #include "data/AdoDb.h"
 
+#include "ConnectionErrorText.h"
 #include "DatabaseTest.h"
 #include "RecordingSink.h"
 #include "TestDatabase.h"
@@ -11,13 +12,12 @@
 
 using namespace hv;
 using hv::test::DatabaseTest;
+using hv::test::kConnectionError;
 using hv::test::RecordingSink;
 using hv::test::TempDir;
 using hv::test::TestInstallation;
 
 namespace {
-
-const std::string kConnectionError = "Database connection error!";
 
 class AdoDbTest : public DatabaseTest {
 protected:

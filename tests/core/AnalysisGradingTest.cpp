@@ -1,17 +1,13 @@
+#include "AnalysisTestSupport.h"
 #include "analysis/Catalogue.h"
 #include "analysis/Grading.h"
 
 #include <gtest/gtest.h>
 
 using namespace hv;
+using namespace hv::test;
 
 namespace {
-
-ItemRange Range(int slot, int item) {
-    ReportItems items;
-    EXPECT_TRUE(GetReportItems(slot, items));
-    return items.ranges[static_cast<std::size_t>(item - 1)];
-}
 
 struct GradeCase {
     const char* what;
@@ -60,7 +56,7 @@ TEST(AnalysisGradingTest, GradesEveryKindWithItsClosedAndOpenEnds) {
         {"PH alkaline", 12, 5, 7.451, 10},
     };
     for (const GradeCase& c : cases)
-        EXPECT_EQ(GradeValue(Range(c.slot, c.item), c.value), c.code) << c.what;
+        EXPECT_EQ(GradeValue(ItemRangeOf(c.slot, c.item), c.value), c.code) << c.what;
 }
 
 TEST(AnalysisGradingTest, MapsCodesToColoursAndWords) {

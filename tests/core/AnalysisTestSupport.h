@@ -3,7 +3,9 @@
 // Helpers of the analysis tests: persons and tests in a test installation, a fixed clock
 // at a chosen local time, and pages read back from the Reports folder.
 
+#include "FileBytes.h"
 #include "LocalInstant.h"
+#include "analysis/Catalogue.h"
 #include "common/Clock.h"
 #include "common/OleDate.h"
 #include "data/AdoDb.h"
@@ -21,6 +23,17 @@
 #include <vector>
 
 namespace hv::test {
+
+// The band limits of one item (1-based) of a report slot, as the delivered tables give them.
+inline ItemRange ItemRangeOf(int slot, int item) {
+    ReportItems items;
+    EXPECT_TRUE(GetReportItems(slot, items));
+    if (item < 1 || static_cast<std::size_t>(item) > items.ranges.size()) {
+        ADD_FAILURE() << "slot " << slot << " has no item " << item;
+        return {};
+    }
+    return items.ranges[static_cast<std::size_t>(item - 1)];
+}
 
 struct PersonData {
     std::string name = "Alex Example";
@@ -82,11 +95,6 @@ inline std::int64_t CountRows(const std::string& sqlCount, const DbParams& param
     EXPECT_TRUE(db.Open());
     EXPECT_TRUE(db.OpenRecordset(sqlCount, params));
     return db.Field(0).AsInt64();
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // A page file's text: the byte-order mark checked and dropped, UTF-16LE back to UTF-8

@@ -1,3 +1,4 @@
+#include "AnalysisTestSupport.h"
 #include "analysis/Catalogue.h"
 #include "analysis/Grading.h"
 #include "analysis/ReportValues.h"
@@ -8,14 +9,9 @@
 #include <set>
 
 using namespace hv;
+using namespace hv::test;
 
 namespace {
-
-const ItemRange& Range(int slot, int item) {
-    static ReportItems items;
-    EXPECT_TRUE(GetReportItems(slot, items));
-    return items.ranges[static_cast<std::size_t>(item - 1)];
-}
 
 // Values are multiples of 0.001 away from their band's start; compare in thousandths.
 long Thousandths(double v) {
@@ -66,7 +62,7 @@ TEST(AnalysisValuesTest, BandWidthIsTruncatedToWholeThousandths) {
 }
 
 TEST(AnalysisValuesTest, ReversedUpperBandOfTotalBilirubinDrawsUpwards) {
-    const ItemRange& tbil = Range(3, 2);
+    const ItemRange& tbil = ItemRangeOf(3, 2);
     rng::Seed(7);
     std::set<long> seen;
     for (int i = 0; i < 20000; ++i) {
@@ -154,8 +150,8 @@ TEST(AnalysisValuesTest, BloodSugarReportStaysNormalUnder35) {
             rng::Seed(seed);
             const std::vector<double> values = DrawFreshValues(11, {0, 0}, age);
             for (int item = 1; item <= 3; ++item)
-                count +=
-                    GradeValue(Range(11, item), values[static_cast<std::size_t>(item - 1)]) != 8;
+                count += GradeValue(ItemRangeOf(11, item),
+                                    values[static_cast<std::size_t>(item - 1)]) != 8;
         }
         return count;
     };
@@ -169,7 +165,7 @@ TEST(AnalysisValuesTest, FreshPhAlwaysLiesWithinItsRange) {
         const double ph = DrawFreshValues(12, {0, 0}, 60)[4];
         ASSERT_GE(Thousandths(ph), 7350);
         ASSERT_LE(Thousandths(ph), 7449);
-        ASSERT_EQ(GradeValue(Range(12, 5), ph), 8);
+        ASSERT_EQ(GradeValue(ItemRangeOf(12, 5), ph), 8);
     }
 }
 
@@ -263,7 +259,7 @@ TEST(AnalysisValuesTest, PhFollowUpCanDriftOutOfItsRange) {
         const double ph = DrawFollowUpValues(12, earlier, 10)[4];
         ASSERT_GE(ph, 7.34);
         ASSERT_LE(ph, 7.46);
-        codes.insert(GradeValue(Range(12, 5), ph));
+        codes.insert(GradeValue(ItemRangeOf(12, 5), ph));
     }
     EXPECT_EQ(codes, (std::set<int>{8, 9, 10}));
 }

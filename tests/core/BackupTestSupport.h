@@ -3,6 +3,7 @@
 // Helpers of the backup and restore tests: reading and writing zip archives with the zip
 // library directly, whole-file bytes, and a dump of every row of a database file.
 
+#include "FileBytes.h"
 #include "RegisterDump.h"
 #include "data/AdoDb.h"
 #include "data/Schema.h"
@@ -20,15 +21,6 @@
 #include <vector>
 
 namespace hv::test {
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // The names in a folder, sorted.
 inline std::vector<std::string> FolderListing(const std::filesystem::path& folder) {

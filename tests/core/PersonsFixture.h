@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionErrorText.h"
 #include "DatabaseTest.h"
 #include "RecordingSink.h"
 #include "TestDatabase.h"
@@ -84,7 +85,5 @@ protected:
 
     RecordingSink sink;
 };
-
-inline const std::string kConnectionError = "Database connection error!";
 
 } // namespace hv::test

@@ -1,6 +1,7 @@
 #include "data/RegisterHealth.h"
 
 #include "AdminProgram.h"
+#include "ConnectionErrorText.h"
 #include "ExchangeFixture.h"
 #include "FaultTriggers.h"
 #include "FullDisk.h"
@@ -25,8 +26,6 @@ using namespace hv::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-const std::string kConnectionError = "Database connection error!";
 
 // A file of persons as a spreadsheet saves it: count rows, every one valid.
 std::string PersonsCsv(int count) {

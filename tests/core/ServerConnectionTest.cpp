@@ -4,6 +4,7 @@
 // (a backend ended by pg_terminate_backend, a role that may not log in, a row lock).
 
 #include "AnalysisTestSupport.h"
+#include "ConnectionErrorText.h"
 #include "DatabaseTest.h"
 #include "RecordingSink.h"
 #include "analysis/AnalysisRun.h"
@@ -27,8 +28,6 @@ using namespace hv;
 using namespace hv::test;
 
 namespace {
-
-const std::string kConnectionError = "Database connection error!";
 
 // Answers password questions from a script and records them.
 class ScriptedPrompt final : public PasswordPrompt {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnectionErrorText.h"
 #include "DatabaseTest.h"
 #include "FaultTriggers.h"
 #include "RecordingSink.h"
@@ -54,7 +55,5 @@ protected:
 
     RecordingSink sink;
 };
-
-inline const std::string kConnectionError = "Database connection error!";
 
 } // namespace hv::test

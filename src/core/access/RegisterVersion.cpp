@@ -22,21 +22,14 @@ std::string ProgramVersionText() {
     return std::to_string(kRegisterVersion);
 }
 
-// Runs a statement; false with the engine's reason.
-bool Run(CAdoDb& db, const std::string& sql, std::string& error, const DbParams& params = {}) {
-    if (db.Execute(sql, params))
-        return true;
-    error = db.LastError();
-    return false;
-}
-
 // The tables a register of version held lacks, and the row that records the new version.
 bool AddNewerTables(CAdoDb& db, int held, std::string& error) {
     for (const std::string& sql : SchemaStatementsSince(db.Engine(), held))
-        if (!Run(db, sql, error))
+        if (!ExecuteOrGiveReason(db, sql, error))
             return false;
-    return Run(db, std::string("DELETE FROM ") + kVersionTable, error) &&
-           Run(db, std::string("INSERT INTO ") + kVersionTable + " (Version) VALUES (?)", error,
+    return ExecuteOrGiveReason(db, std::string("DELETE FROM ") + kVersionTable, error) &&
+           ExecuteOrGiveReason(
+               db, std::string("INSERT INTO ") + kVersionTable + " (Version) VALUES (?)", error,
                {kRegisterVersion});
 }
 
@@ -55,9 +48,9 @@ bool RecordUpgrade(CAdoDb& db, int held, std::string& error) {
 
 // Runs work inside one transaction of db's: everything or, on failure, nothing.
 template <class Work> bool InOneTransaction(CAdoDb& db, std::string& error, Work work) {
-    if (!Run(db, db.IsServer() ? "BEGIN" : "BEGIN IMMEDIATE", error))
+    if (!ExecuteOrGiveReason(db, db.IsServer() ? "BEGIN" : "BEGIN IMMEDIATE", error))
         return false;
-    if (work() && Run(db, "COMMIT", error))
+    if (work() && ExecuteOrGiveReason(db, "COMMIT", error))
         return true;
     if (error.empty())
         error = db.LastError();

@@ -107,13 +107,6 @@ std::vector<std::string> StationGrants(const std::string& schema) {
     return grants;
 }
 
-bool Run(CAdoDb& db, const std::string& sql, std::string& error) {
-    if (db.Execute(sql))
-        return true;
-    error = db.LastError();
-    return false;
-}
-
 bool ReadCurrentSchema(CAdoDb& db, std::string& schema, std::string& error) {
     if (!db.OpenRecordset("SELECT current_schema() AS name")) {
         error = db.LastError();
@@ -138,9 +131,10 @@ bool GrantSequences(CAdoDb& db, std::string& error) {
         }
         const std::string sequence = db.GetText("name");
         db.CloseRecordset();
-        if (!Run(db,
-                 "GRANT SELECT ON SEQUENCE " + sequence + " TO " + std::string(kOperatorGroupRole),
-                 error))
+        if (!ExecuteOrGiveReason(db,
+                                 "GRANT SELECT ON SEQUENCE " + sequence + " TO " +
+                                     std::string(kOperatorGroupRole),
+                                 error))
             return false;
     }
     return true;
@@ -161,7 +155,7 @@ bool GrantAll(CAdoDb& db, std::string& error) {
     for (const std::string& sql : StationGrants(schema))
         statements.push_back(sql);
     for (const std::string& sql : statements)
-        if (!Run(db, sql, error))
+        if (!ExecuteOrGiveReason(db, sql, error))
             return false;
     return GrantSequences(db, error);
 }
@@ -237,20 +231,21 @@ bool GrantStationRole(CAdoDb& db, const std::string& role, std::string& error) {
     if (!ReadCurrentSchema(db, schema, error))
         return false;
     const std::string quoted = QuotedServerName(role);
-    return Run(db, "GRANT USAGE ON SCHEMA " + schema + " TO " + quoted, error) &&
-           Run(db, std::string("GRANT ") + kAdminGroupRole + " TO " + quoted, error) &&
+    return ExecuteOrGiveReason(db, "GRANT USAGE ON SCHEMA " + schema + " TO " + quoted, error) &&
+           ExecuteOrGiveReason(db, std::string("GRANT ") + kAdminGroupRole + " TO " + quoted,
+                               error) &&
            NarrowStationRolesWhereAccounts(db, error);
 }
 
 bool MarkStationRolesOfSecondVersion(CAdoDb& db, std::string& error) {
-    return Run(db, kMarkSecondVersionStations, error);
+    return ExecuteOrGiveReason(db, kMarkSecondVersionStations, error);
 }
 
 bool NarrowStationRolesWhereAccounts(CAdoDb& db, std::string& error) {
-    return Run(db,
-               std::string("SELECT ") + kStationsNarrowFunction +
-                   "() WHERE EXISTS (SELECT 1 FROM Operator)",
-               error);
+    return ExecuteOrGiveReason(db,
+                               std::string("SELECT ") + kStationsNarrowFunction +
+                                   "() WHERE EXISTS (SELECT 1 FROM Operator)",
+                               error);
 }
 
 std::string QuotedServerName(const std::string& name) {
@@ -283,7 +278,7 @@ bool CreateServerFunctions(CAdoDb& db, std::string& error) {
     for (const std::string& sql : AccountFunctionStatements(schema))
         statements.push_back(sql);
     for (const std::string& sql : statements)
-        if (!Run(db, sql, error))
+        if (!ExecuteOrGiveReason(db, sql, error))
             return false;
     return true;
 }
@@ -291,9 +286,9 @@ bool CreateServerFunctions(CAdoDb& db, std::string& error) {
 bool GrantGroupRoles(CAdoDb& db, std::string& error) {
     if (db.InTransaction())
         return GrantAll(db, error);
-    if (!Run(db, "BEGIN", error))
+    if (!ExecuteOrGiveReason(db, "BEGIN", error))
         return false;
-    if (GrantAll(db, error) && Run(db, "COMMIT", error))
+    if (GrantAll(db, error) && ExecuteOrGiveReason(db, "COMMIT", error))
         return true;
     if (db.InTransaction())
         db.Execute("ROLLBACK");

@@ -11,7 +11,7 @@ struct OperatorUser {
     std::optional<std::string> user;
 };
 
-OperatorUser& State() {
+OperatorUser& OperatorUserState() {
     static OperatorUser state;
     return state;
 }
@@ -39,13 +39,13 @@ std::string PercentEncoded(std::string_view text) {
 } // namespace
 
 void SetServerOperatorUser(std::optional<std::string> user) {
-    OperatorUser& s = State();
+    OperatorUser& s = OperatorUserState();
     std::lock_guard lock(s.mutex);
     s.user = std::move(user);
 }
 
 std::optional<std::string> ServerOperatorUser() {
-    OperatorUser& s = State();
+    OperatorUser& s = OperatorUserState();
     std::lock_guard lock(s.mutex);
     return s.user;
 }

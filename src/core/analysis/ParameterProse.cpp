@@ -13,7 +13,7 @@ namespace {
 using Notes = std::span<const ScopeNote>;
 
 // Report 04
-constexpr std::array<ScopeNote, 5> kSlot03{{
+constexpr std::array<ScopeNote, 5> kNotesOfSlot03{{
     {"The share of the globulin proteins, among them the antibodies, is higher than usual "
      "compared with albumin.",
      "The share of the globulin proteins is lower than usual compared with albumin."},
@@ -32,7 +32,7 @@ constexpr std::array<ScopeNote, 5> kSlot03{{
 }};
 
 // Report 05
-constexpr std::array<ScopeNote, 3> kSlot04{{
+constexpr std::array<ScopeNote, 3> kNotesOfSlot04{{
     {"More insulin circulates than usual, as happens in general after meals or when the cells "
      "respond less readily to it.",
      "Less insulin circulates than usual, so less sugar is moved from the blood into the "
@@ -44,7 +44,7 @@ constexpr std::array<ScopeNote, 3> kSlot04{{
 }};
 
 // Report 07
-constexpr std::array<ScopeNote, 4> kSlot06{{
+constexpr std::array<ScopeNote, 4> kNotesOfSlot06{{
     {"The largest volume of air that can be breathed out after a full breath in is greater "
      "than usual.",
      "The largest volume of air that can be breathed out after a full breath in is smaller "
@@ -59,7 +59,7 @@ constexpr std::array<ScopeNote, 4> kSlot06{{
 }};
 
 // Report 12
-constexpr std::array<ScopeNote, 3> kSlot11{{
+constexpr std::array<ScopeNote, 3> kNotesOfSlot11{{
     {"The pancreas releases more insulin than usual.",
      "The pancreas releases less insulin than usual."},
     {"The level of sugar in the blood is higher than usual.",
@@ -69,9 +69,46 @@ constexpr std::array<ScopeNote, 3> kSlot11{{
 
 // Indexed by slot; only the reports made entirely of reference items have an entry.
 constexpr std::array<Notes, kReportSlotCount> kScopeNotes{{
-    {}, {}, {}, kSlot03, kSlot04, {}, kSlot06, {}, {}, {}, {}, kSlot11, {}, {},
-    {}, {}, {}, {},      {},      {}, {},      {}, {}, {}, {}, {},      {}, {},
-    {}, {}, {}, {},      {},      {}, {},      {}, {}, {}, {}, {},
+    {},
+    {},
+    {},
+    kNotesOfSlot03,
+    kNotesOfSlot04,
+    {},
+    kNotesOfSlot06,
+    {},
+    {},
+    {},
+    {},
+    kNotesOfSlot11,
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
+    {},
 }};
 
 // Report 09, the text-valued report.

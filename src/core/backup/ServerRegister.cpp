@@ -18,13 +18,6 @@ bool Open(CAdoDb& db, const std::string& location, std::string& error) {
     return false;
 }
 
-bool Run(CAdoDb& db, const char* sql, std::string& error) {
-    if (db.Execute(sql))
-        return true;
-    error = db.LastError();
-    return false;
-}
-
 } // namespace
 
 bool SnapshotServerRegister(const std::string& url, const std::filesystem::path& file,
@@ -32,15 +25,17 @@ bool SnapshotServerRegister(const std::string& url, const std::filesystem::path&
     CAdoDb server, copy;
     std::string reason;
     if (!Open(server, url, reason) ||
-        !Run(server, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", reason)) {
+        !ExecuteOrGiveReason(server, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", reason)) {
         error = "the database cannot be read (" + reason + ")";
         return false;
     }
     // The copy keeps its log beside it, as the delivered file does.
     std::vector<CopiedTable> copied;
-    if (!Open(copy, file.string(), reason) || !Run(copy, "PRAGMA journal_mode=WAL", reason) ||
-        !Run(copy, "BEGIN", reason) || !CreateRegisterTables(copy, reason) ||
-        !CopyRegister(server, copy, copied, reason, onProgress) || !Run(copy, "COMMIT", reason)) {
+    if (!Open(copy, file.string(), reason) ||
+        !ExecuteOrGiveReason(copy, "PRAGMA journal_mode=WAL", reason) ||
+        !ExecuteOrGiveReason(copy, "BEGIN", reason) || !CreateRegisterTables(copy, reason) ||
+        !CopyRegister(server, copy, copied, reason, onProgress) ||
+        !ExecuteOrGiveReason(copy, "COMMIT", reason)) {
         error = "copying the database failed (" + reason + ")";
         return false;
     }

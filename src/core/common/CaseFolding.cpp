@@ -95,4 +95,12 @@ std::string_view FoldsOfCharactersKeptByLower() {
     return kFoldOfKept;
 }
 
+std::string AsciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
 } // namespace hv

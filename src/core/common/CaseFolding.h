@@ -24,4 +24,8 @@ std::string FoldCase(std::string_view text);
 std::string_view CharactersKeptByLower();
 std::string_view FoldsOfCharactersKeptByLower();
 
+// Only the letters A-Z lowered, every other byte kept: for names of tables, columns and
+// headings, which are ASCII.
+std::string AsciiLower(std::string_view text);
+
 } // namespace hv

@@ -481,4 +481,12 @@ std::int32_t CAdoDb::LastInsertKey() const {
     return m_lastInsertKey;
 }
 
+bool ExecuteOrGiveReason(CAdoDb& db, std::string_view sql, std::string& error,
+                         const DbParams& params) {
+    if (db.Execute(sql, params))
+        return true;
+    error = db.LastError();
+    return false;
+}
+
 } // namespace hv

@@ -176,4 +176,8 @@ private:
     std::size_t m_row = 0;
 };
 
+// Runs one statement; false with the engine's reason in error.
+bool ExecuteOrGiveReason(CAdoDb& db, std::string_view sql, std::string& error,
+                         const DbParams& params = {});
+
 } // namespace hv

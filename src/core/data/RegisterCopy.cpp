@@ -1,5 +1,6 @@
 #include "data/RegisterCopy.h"
 
+#include "common/CaseFolding.h"
 #include "data/Schema.h"
 
 #include <algorithm>
@@ -10,13 +11,6 @@ namespace {
 
 // Rows per insert statement, within the server's limit of bound values.
 constexpr std::size_t kMaxValuesPerStatement = 8000;
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 bool IsSummary(const TableDef& table) {
     return table.name == kSummaryTable;
@@ -92,7 +86,7 @@ bool ReadCounter(CAdoDb& db, const TableDef& table, const std::string& column,
         sql = "SELECT greatest((" + sql +
               "), pg_sequence_last_value(pg_get_serial_sequence(?, "
               "?)::regclass)) AS high";
-        params = {Lower(table.name), Lower(column)};
+        params = {AsciiLower(table.name), AsciiLower(column)};
     } else if (!IsSummary(table)) {
         sql = "SELECT max(coalesce((" + sql +
               "), 0), coalesce((SELECT seq FROM sqlite_sequence WHERE name=?), 0)) AS high";
@@ -113,12 +107,12 @@ bool WriteCounter(CAdoDb& db, const TableDef& table, const std::string& column,
         // a failed copy from ever giving a key out twice.
         const std::string sequence = "pg_get_serial_sequence(?, ?)";
         if (counter > 0)
-            written = db.Execute(
-                "SELECT setval(" + sequence +
-                    ", greatest(?, coalesce("
-                    "pg_sequence_last_value(" +
-                    sequence + "::regclass), 0)), true)",
-                {Lower(table.name), Lower(column), counter, Lower(table.name), Lower(column)});
+            written = db.Execute("SELECT setval(" + sequence +
+                                     ", greatest(?, coalesce("
+                                     "pg_sequence_last_value(" +
+                                     sequence + "::regclass), 0)), true)",
+                                 {AsciiLower(table.name), AsciiLower(column), counter,
+                                  AsciiLower(table.name), AsciiLower(column)});
     } else if (!IsSummary(table)) {
         written = db.Execute("DELETE FROM sqlite_sequence WHERE name=?", {table.name}) &&
                   db.Execute("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)",

@@ -1,5 +1,7 @@
 #include "data/Schema.h"
 
+#include "common/CaseFolding.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -145,13 +147,6 @@ void AddServerYesNoTriggers(std::vector<std::string>& statements,
         statements.push_back("CREATE TRIGGER " + name + " BEFORE INSERT OR UPDATE ON " + table +
                              " FOR EACH ROW EXECUTE FUNCTION " + name + "()");
     }
-}
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
 }
 
 std::vector<TableDef> BuildTables() {
@@ -300,7 +295,7 @@ std::string CanonicalColumnName(std::string_view name) {
         std::map<std::string, std::string> byLower;
         for (const TableDef& table : SchemaTables())
             for (const ColumnDef& column : table.columns)
-                byLower.emplace(Lower(column.name), column.name);
+                byLower.emplace(AsciiLower(column.name), column.name);
         return byLower;
     }();
     const auto found = names.find(std::string(name));

@@ -1,5 +1,6 @@
 #include "exchange/PersonImport.h"
 
+#include "common/CaseFolding.h"
 #include "data/OperatorTexts.h"
 #include "exchange/CsvReader.h"
 #include "exchange/FormulaGuard.h"
@@ -54,15 +55,8 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
-
 std::optional<Column> ColumnOf(std::string_view header) {
-    const std::string name = Lower(Trimmed(header));
+    const std::string name = AsciiLower(Trimmed(header));
     for (const ColumnName& c : kColumnNames)
         if (c.name == name)
             return c.column;
@@ -100,7 +94,7 @@ std::string_view FaultText(CsvFault fault) {
 }
 
 std::optional<bool> ParseSex(std::string_view text) {
-    const std::string sex = Lower(Trimmed(text));
+    const std::string sex = AsciiLower(Trimmed(text));
     if (sex == "m" || sex == "male")
         return true;
     if (sex == "f" || sex == "female")

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kRowHeight = 20;
-constexpr int kVisibleRows = 20;
+constexpr int kVisibleReportRows = 20;
 // The widest the report names grow to; both lists then still fit a screen 1366 wide.
 constexpr int kMostNameWidth = 360;
 
@@ -64,8 +64,8 @@ QTableWidget* CDlgSetRept::CreateList(const QString& name, QWidget* frame) {
                             {QString(), 0, CellStyle::LeftLine}},
                            kRowHeight, frame);
     list->setObjectName(name);
-    list->setFixedHeight(list->horizontalHeader()->sizeHint().height() + kVisibleRows * kRowHeight +
-                         2 * list->frameWidth());
+    list->setFixedHeight(list->horizontalHeader()->sizeHint().height() +
+                         kVisibleReportRows * kRowHeight + 2 * list->frameWidth());
     connect(list, &QTableWidget::cellClicked, this,
             [list](int row, int column) { ToggleFlag(list, row, column); });
     // Space ticks or clears the current row's report, as a click on its check box does.

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kVisibleRows = 5;
+constexpr int kVisibleSuggestionRows = 5;
 constexpr int kCaretWidth = 1;
 // The widest the system names grow to; the dialog then still fits a screen 1366 wide.
 constexpr int kMostSystemWidth = 360;
@@ -83,8 +83,8 @@ QTableWidget* CDlgSuggest::CreateList(int index, QWidget* frame) {
                            kRowHeight, frame);
     list->setObjectName(index == HiddenProblems ? QStringLiteral("hiddenProblemsList")
                                                 : QStringLiteral("subHealthTrendsList"));
-    list->setFixedHeight(list->horizontalHeader()->sizeHint().height() + kVisibleRows * kRowHeight +
-                         2 * list->frameWidth());
+    list->setFixedHeight(list->horizontalHeader()->sizeHint().height() +
+                         kVisibleSuggestionRows * kRowHeight + 2 * list->frameWidth());
     connect(list, &QTableWidget::cellClicked, this, [this, index](int row, int column) {
         if (column == ColAdvice)
             StartEdit(index, row);
