@@ -44,7 +44,10 @@ install_missing_packages() {
 build() {
     # Clones in other folders share the compiler cache, precompiled headers included.
     export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # Line tables (-g1) name the file and line of every frame of a backtrace at three quarters
+    # of the compile time of full debug information; the package strips both.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
     cmake --build build -j2
 }
 
