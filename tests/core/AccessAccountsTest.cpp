@@ -6,6 +6,7 @@
 #include "access/AccessTexts.h"
 #include "access/Accounts.h"
 #include "access/ServerAccess.h"
+#include "access/ServerSignIn.h"
 #include "access/Session.h"
 #include "access/Trail.h"
 
@@ -86,7 +87,7 @@ protected:
 
     // Whether the server lets a role in with a password (libpq itself, nothing of ours).
     bool ServerAdmits(const std::string& name, const std::string& password) {
-        const std::string url = WithParameter(install.databaseUrl(), "user=" + Encoded(name));
+        const std::string url = UrlWithUser(install.databaseUrl(), name);
         const char* keys[] = {"dbname", "password", nullptr};
         const char* values[] = {url.c_str(), password.c_str(), nullptr};
         PGconn* conn = PQconnectdbParams(keys, values, 1);
@@ -96,16 +97,6 @@ protected:
     }
 
 private:
-    static std::string Encoded(const std::string& text) {
-        std::string out;
-        for (const unsigned char c : text) {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
-            out += escaped;
-        }
-        return out;
-    }
-
     static void ForgetSession() {
         SignOut();
         SetAccountsRequired(false);
