@@ -88,7 +88,7 @@ struct Baseline {
     long looks = 0;
     std::uint64_t peak = 0;
     long rows = 0; // value rows of an analysed test, persons imported, lines exported
-    int pdfPages = 0;
+    std::set<std::string> newPages; // the names of the pages an analysis writes
 };
 
 struct Verdict {
@@ -154,20 +154,25 @@ bool CompletePage(const std::string& bytes) {
 
 // The pages are the set from before, untouched, or a complete new set; never a mixture.
 // Returns "old", "new", or what is wrong.
-std::string PageSetState(const Trial& t) {
+// "old", "new", or what is wrong with the pages. A whole new set has the pages the run
+// without faults wrote, taken as the yardstick when it is that run.
+std::string PageSetState(const Trial& t, Baseline& b, bool clean) {
     const auto now = Pages(t);
     if (now == t.pagesBefore)
         return "old";
-    bool sameNames = now.size() == t.pagesBefore.size();
+    std::set<std::string> names;
     for (const auto& [name, bytes] : now) {
+        names.insert(name);
         const auto old = t.pagesBefore.find(name);
-        sameNames = sameNames && old != t.pagesBefore.end();
         if (!CompletePage(bytes))
             return "the page " + name + " is cut (" + std::to_string(bytes.size()) + " bytes)";
         if (old != t.pagesBefore.end() && old->second == bytes)
             return "the pages mix the old set and the new one (" + name + " is old)";
     }
-    return sameNames ? "new" : "the set of pages is neither the old one nor a whole new one";
+    if (clean)
+        b.newPages = names;
+    return names == b.newPages ? "new"
+                               : "the set of pages is neither the old one nor a whole new one";
 }
 
 bool ReadablePdf(const fs::path& file, int& pages) {
@@ -219,15 +224,22 @@ void CheckTold(const ChildResult& r, bool complete, bool unchanged, const std::s
         v.Fail(what + ": failed and left neither the old state nor a complete one");
 }
 
-void PrepareNewTest(Trial& t) {
-    t.measId = AddRow(
-        t, "MeasData",
-        {{"ExamerID", 1}, {"MeasDate", ToOleDate({2024, 6, 2, 9, 0, 0})}, {"MeasValue", "1-2-3-"}});
+// The template's tested man, and a child, whose tests make a short set of pages and a short
+// document (the reports for children and the composite report); the pages of the child's
+// first test are in Reports/.
+constexpr std::int32_t kTestedMan = 1;
+constexpr std::int32_t kTestedChild = 1501;
+
+void PrepareNewTest(Trial& t, std::int32_t person) {
+    t.measId = AddRow(t, "MeasData",
+                      {{"ExamerID", person},
+                       {"MeasDate", ToOleDate({2024, 6, 2, 9, 0, 0})},
+                       {"MeasValue", "1-2-3-"}});
     t.pagesBefore = Pages(t);
 }
 
 void CheckAnalysis(const Trial& t, const ChildResult& r, Baseline& b, bool clean, Verdict& v) {
-    const std::string pages = PageSetState(t);
+    const std::string pages = PageSetState(t, b, clean);
     const long rows = ValueRowsOf(t, t.measId);
     if (clean)
         b.rows = rows;
@@ -249,7 +261,7 @@ std::vector<Operation> Operations() {
     std::vector<Operation> ops;
     ops.push_back({"analysis",
                    false,
-                   PrepareNewTest,
+                   [](Trial& t) { PrepareNewTest(t, kTestedMan); },
                    [](const Trial& t) {
                        return std::vector<std::string>{"analyze", std::to_string(t.measId)};
                    },
@@ -401,7 +413,7 @@ std::vector<Operation> Operations() {
         {"pdf",
          false,
          [](Trial& t) {
-             PrepareNewTest(t);
+             PrepareNewTest(t, kTestedChild);
              WriteBytes(t.Path("report.pdf"), "the document made before");
              t.targetBefore = ReadBytes(t.Path("report.pdf"));
          },
@@ -409,14 +421,12 @@ std::vector<Operation> Operations() {
              return std::vector<std::string>{"pdf", std::to_string(t.measId), "report.pdf"};
          },
          [](const Trial& t, const ChildResult& r, Baseline& b, bool clean, Verdict& v) {
-             const std::string pages = PageSetState(t);
+             const std::string pages = PageSetState(t, b, clean);
              if (pages != "old" && pages != "new")
                  v.Fail(pages);
              int count = 0;
              const bool unchanged = ReadBytes(t.Path("report.pdf")) == t.targetBefore;
              const bool readable = !unchanged && ReadablePdf(t.Path("report.pdf"), count);
-             if (clean)
-                 b.pdfPages = count;
              // The values, and so the length of some reports, differ from run to run.
              const bool complete = readable;
              if (!unchanged && !complete)
@@ -555,8 +565,8 @@ protected:
         FillTemplate();
     }
 
-    // Persons enough to make every operation take a while, one tested man, and the pages
-    // of his first test.
+    // Persons enough to make every operation take a while, one tested man, a tested child and
+    // the pages of the child's first test.
     void FillTemplate() {
         CAdoDb db;
         ASSERT_TRUE(db.Open());
@@ -572,8 +582,15 @@ protected:
                                              {"Height", 175},
                                              {"Weight", 70},
                                              {"Result", "Standard body weight"}}));
+        ASSERT_TRUE(db.AddRow("Examer", {{"GroupID", 1},
+                                         {"Name", "Tested child"},
+                                         {"Sex", 0},
+                                         {"Birthday", ToOleDate({2018, 3, 4, 0, 0, 0})},
+                                         {"Height", 120},
+                                         {"Weight", 22}}));
+        ASSERT_EQ(db.LastInsertKey(), kTestedChild);
         ASSERT_TRUE(db.Execute("COMMIT"));
-        ASSERT_TRUE(db.AddRow("MeasData", {{"ExamerID", 1},
+        ASSERT_TRUE(db.AddRow("MeasData", {{"ExamerID", kTestedChild},
                                            {"MeasDate", ToOleDate({2024, 6, 1, 9, 0, 0})},
                                            {"MeasValue", "1-2-3-"}}));
         const std::int32_t first = db.LastInsertKey();
@@ -697,14 +714,11 @@ TEST_P(FaultTest, FullDiskAndKillsLeaveEverythingWholeAndTold) {
     RunTrial("none", std::nullopt, std::nullopt, true);
     const long span = m_base.changes < kFewChanges ? m_base.looks : m_base.changes;
     ASSERT_GT(span, 0);
-    const bool slow = GetParam().op == "pdf";
-    for (const double share :
-         slow ? std::vector<double>{0.3, 0.7} : std::vector<double>{0.1, 0.4, 0.7, 0.95})
+    for (const double share : {0.1, 0.4, 0.7, 0.95})
         RunTrial("disk full", static_cast<std::uint64_t>(static_cast<double>(m_base.peak) * share),
                  std::nullopt);
     std::set<long> moments{1};
-    for (const double share :
-         slow ? std::vector<double>{0.3, 0.6, 0.9} : std::vector<double>{0.2, 0.4, 0.6, 0.8, 0.95})
+    for (const double share : {0.2, 0.4, 0.6, 0.8, 0.95})
         moments.insert(
             std::max(1L, static_cast<long>(static_cast<double>(m_base.changes) * share)));
     for (const long moment : moments)
