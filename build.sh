@@ -52,10 +52,9 @@ build() {
 }
 
 # A throwaway PostgreSQL server for the database tests' server runs, stopped when this
-# script ends, whether the tests pass or fail. A server that cannot start fails the run.
+# script ends, whether the tests pass or fail (stop_background_work). A server that cannot start fails the run.
 start_test_server() {
     TEST_SERVER_DIR=$(mktemp -d /tmp/halvoret-test-server.XXXXXX)
-    trap 'tests/support/test-server.sh stop "$TEST_SERVER_DIR"' EXIT
     HALVORET_TEST_SERVER=$(tests/support/test-server.sh start "$TEST_SERVER_DIR")
     export HALVORET_TEST_SERVER HALVORET_TEST_SERVER_REQUIRED=1
 }
@@ -109,6 +108,38 @@ build_sanitized() (
     cmake --build build-asan -j2
 )
 
+# The sanitizer tree is built while the tests of the first tree run, at the lowest priority:
+# the tests have the processors whenever they want them, and the build takes the time they
+# leave while they wait on the browser engine, the desktop and the server. Its output is
+# shown once it is done; a failure ends the run there.
+SANITIZED_BUILD_PID=""
+start_sanitized_build() {
+    SANITIZED_BUILD_LOG=build/sanitized-build.log
+    set -m # its own process group, so that an early end of this script stops all of it
+    (
+        renice -n 19 -p "$BASHPID" >/dev/null
+        start=$SECONDS
+        build_sanitized
+        echo "The sanitizer tree was built in $((SECONDS - start)) s, beside the tests."
+    ) >"$SANITIZED_BUILD_LOG" 2>&1 &
+    SANITIZED_BUILD_PID=$!
+    set +m
+}
+
+finish_sanitized_build() {
+    local status=0
+    wait "$SANITIZED_BUILD_PID" || status=$?
+    SANITIZED_BUILD_PID=""
+    cat "$SANITIZED_BUILD_LOG"
+    [ "$status" -eq 0 ] || echo "The sanitizer build failed (exit status $status)." >&2
+    return "$status"
+}
+
+stop_background_work() {
+    [ -z "$SANITIZED_BUILD_PID" ] || kill -- -"$SANITIZED_BUILD_PID" 2>/dev/null || true
+    [ -z "${TEST_SERVER_DIR:-}" ] || tests/support/test-server.sh stop "$TEST_SERVER_DIR"
+}
+
 run_sanitized_tests() (
     sanitize_options
     cd build-asan && ctest --output-on-failure -j2 --timeout 600
@@ -143,9 +174,11 @@ test)
     timed install_missing_packages
     timed check_format
     timed build
-    timed build_sanitized
+    trap stop_background_work EXIT
+    start_sanitized_build
     timed start_test_server
     timed run_tests
+    timed finish_sanitized_build
     timed run_sanitized_tests
     timed check_package
     print_step_times
