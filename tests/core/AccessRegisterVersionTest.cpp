@@ -4,7 +4,9 @@
 // restored upgraded.
 
 #include "DatabaseTest.h"
+#include "FileBytes.h"
 #include "FirstVersionRegister.h"
+#include "FullDisk.h"
 #include "LocalInstant.h"
 #include "RecordingSink.h"
 #include "access/RegisterVersion.h"
@@ -258,6 +260,45 @@ TEST_F(FileUpgradeTest, AFailedUpgradeLeavesTheFileAsItWasAndSaysWhy) {
     for (const auto& entry : fs::directory_iterator(fs::path(install.databasePath()).parent_path()))
         EXPECT_EQ(entry.path().filename().string().find("before-upgrade"), std::string::npos)
             << entry.path();
+}
+
+TEST_F(FileUpgradeTest, ACopyAsideCutShortByAFullDiskLeavesNoCopyAndNoUpgrade) {
+    std::string before;
+    {
+        CAdoDb db;
+        ASSERT_TRUE(db.Open(install.databasePath()));
+        AddPersonWithTest(db);
+        before = PersonsOf(db);
+        MakeFirstVersion(db);
+    }
+    CAdoDb::CloseIdleConnections();
+    const fs::path folder = fs::path(install.databasePath()).parent_path();
+    const std::string live = ReadBytes(install.databasePath());
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    FullDisk disk(folder, 4 * 1024 * 1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem();
+    WriteBytes(install.databasePath(), live);
+    disk.Fill(live.size() / 2); // room for half a copy
+
+    const UpgradeOutcome upgrade = UpgradeFileRegister(install.databasePath());
+    EXPECT_FALSE(upgrade.ok);
+    EXPECT_NE(upgrade.message.find("could not be upgraded and is left as it was"),
+              std::string::npos)
+        << upgrade.message;
+    EXPECT_EQ(upgrade.copyPath, "");
+    // Neither a cut copy under the copy's name nor the work file it was written to.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.find("before-upgrade") == std::string::npos &&
+                    name.find(".copy-") == std::string::npos)
+            << name;
+    }
+    EXPECT_EQ(VersionAt(install.databasePath()), 1);
+    CAdoDb db;
+    ASSERT_TRUE(db.Open(install.databasePath()));
+    EXPECT_EQ(PersonsOf(db), before);
 }
 
 TEST_F(FileUpgradeTest, ANewerFileIsNeitherCopiedNorChanged) {

@@ -5,13 +5,13 @@
 #include "access/Trail.h"
 #include "backup/DatabaseFiles.h"
 #include "common/OleDate.h"
+#include "common/WorkFiles.h"
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/SchemaCheck.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -80,20 +80,12 @@ fs::path CopyAsidePath(const fs::path& database) {
 }
 
 // A whole copy of the register as it is, readable by its owner only, like the register.
+// It is made beside its name and renamed into place once complete: a copy cut short by a
+// full disk or a killed process never stands under the name of a good one.
 bool CopyAside(const fs::path& database, const fs::path& copy, std::string& error) {
-    {
-        std::ofstream created(copy, std::ios::binary);
-        if (!created) {
-            error = "cannot create " + copy.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::permissions(copy, fs::perms::owner_read | fs::perms::owner_write, ec);
-    if (SnapshotDatabase(database, copy, {}, error))
-        return true;
-    fs::remove(copy, ec);
-    return false;
+    PublishedFile published;
+    return published.Create(copy, "copy", error) &&
+           SnapshotDatabase(database, published.path(), {}, error) && published.Publish(error);
 }
 
 // The version of the open register, and the text that refuses to upgrade it when its
