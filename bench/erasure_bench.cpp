@@ -9,17 +9,16 @@
 // another) and removed at the end. Run from a Release or RelWithDebInfo build:
 //   erasure_bench
 
+#include "BenchRegister.h"
 #include "analysis/AnalysisRun.h"
 #include "data/AdoDb.h"
 #include "data/DeliveredDatabase.h"
 #include "data/MessageSink.h"
-#include "data/Schema.h"
 #include "persons/Erasure.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -30,20 +29,8 @@ constexpr int kOtherPersons = 200;
 constexpr int kTestsPerPerson = 5;
 constexpr int kErasedTests = 100;
 
-// Messages would only slow the measurement down; a failure stops the program instead.
-class FailingSink final : public hv::MessageSink {
-public:
-    void ShowMessage(const std::string& text) override {
-        std::cerr << "erasure_bench: " << text << '\n';
-        std::exit(1);
-    }
-    bool AskYesNo(const std::string&) override { return false; }
-};
-
-void Run(hv::CAdoDb& db, const std::string& sql, const hv::DbParams& params = {}) {
-    if (!db.Execute(sql, params))
-        throw std::runtime_error("cannot build the benchmark database: " + sql);
-}
+using bench::FailingSink;
+using bench::Run;
 
 // The other persons, their tests and a value row of every report for each test.
 void FillOthers() {
@@ -51,26 +38,7 @@ void FillOthers() {
     if (!db.Open())
         throw std::runtime_error("cannot open the benchmark database");
     Run(db, "BEGIN");
-    Run(db,
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-        "INSERT INTO Examer (GroupID, Name, Sex, Birthday, Height, Weight, Result) "
-        "SELECT 1, 'Person ' || i, i % 2, 25000 + i, '172', '66', 'Standard body weight' "
-        "FROM n",
-        {kOtherPersons});
-    Run(db,
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
-        "INSERT INTO MeasData (ExamerID, MeasDate, MeasValue) "
-        "SELECT i % ? + 1, 44000 + i * 0.02, '12-200-7-' FROM n",
-        {kOtherPersons * kTestsPerPerson, kOtherPersons});
-    for (int number : hv::ValueReportNumbers()) {
-        std::string columns = "MeasID", values = "MeasID";
-        for (int item = 1; item <= hv::ValueColumnCount(number); ++item) {
-            columns += ", " + hv::ValueColumnName(item);
-            values += number == 9 ? ", 'u0.15'" : ", abs(random() % 100000) / 1000.0";
-        }
-        Run(db, "INSERT INTO " + hv::ValueTableName(number) + " (" + columns + ") SELECT " +
-                    values + " FROM MeasData");
-    }
+    bench::FillAnalysedTests(db, kOtherPersons, kOtherPersons * kTestsPerPerson);
     Run(db, "COMMIT");
 }
 
@@ -125,7 +93,7 @@ private:
 };
 
 void BM_ErasePerson(benchmark::State& state) {
-    static FailingSink sink;
+    static FailingSink sink("erasure_bench");
     hv::SetMessageSink(&sink);
     static Installation install;
     for (auto _ : state) {
