@@ -65,7 +65,7 @@ void PrintPersons(const hv::ErasureResult& result, bool dryRun) {
     std::cout << (dryRun ? "would erase " : "erased ") << result.persons.size() << " persons, "
               << tests << " tests, " << rows << " value rows";
     if (!dryRun)
-        std::cout << ", " << result.pagesRemoved << " page files";
+        std::cout << ", " << result.pagesRemoved << " pages";
     std::cout << '\n';
 }
 

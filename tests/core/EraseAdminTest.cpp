@@ -101,8 +101,7 @@ TEST_P(EraseAdminTest, CommandLinesThatEraseNothing) {
 
 TEST_P(EraseAdminTest, ErasesOnePersonByKeyAndRecordsItInTheTrail) {
     ASSERT_EQ(Anonymous("erase " + std::to_string(older) + " --yes"), 0) << Err();
-    EXPECT_EQ(Out(),
-              OlderLine("erased") + "erased 1 persons, 2 tests, 2 value rows, 0 page files\n");
+    EXPECT_EQ(Out(), OlderLine("erased") + "erased 1 persons, 2 tests, 2 value rows, 0 pages\n");
     EXPECT_EQ(Err(), "");
     EXPECT_EQ(Persons(older), 0);
     EXPECT_EQ(CountRows("SELECT count(*) AS cnt FROM ReportValueAll WHERE MeasID=?", {olderTest1}),
@@ -122,7 +121,7 @@ TEST_P(EraseAdminTest, ErasesOnePersonByKeyAndRecordsItInTheTrail) {
 TEST_P(EraseAdminTest, ErasesExactlyThePersonsNotTestedSinceTheDay) {
     ASSERT_EQ(Anonymous("erase --not-tested-since 2024-01-01 --yes"), 0) << Err();
     EXPECT_EQ(Out(), UndatedLine() + OlderLine("erased") +
-                         "erased 1 persons, 2 tests, 2 value rows, 0 page files\n");
+                         "erased 1 persons, 2 tests, 2 value rows, 0 pages\n");
     EXPECT_EQ(Persons(older), 0);
     EXPECT_EQ(Persons(recent), 1);
     EXPECT_EQ(Persons(undated), 1);

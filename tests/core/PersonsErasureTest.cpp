@@ -334,8 +334,8 @@ TEST(PageOwners, OnlyThePagesOfTheGivenTestsAreRemoved) {
     };
     const std::vector<Case> cases = {
         {{4}, 0, {"00-Compositive Report.htm", "07-Liver.htm", "Pagebg.jpg"}},
-        {{6}, 2, {"00-Compositive Report.htm", "07-Liver.htm", "Pagebg.jpg"}},
-        {{5}, 5, {"Pagebg.jpg"}},
+        {{6}, 1, {"00-Compositive Report.htm", "07-Liver.htm", "Pagebg.jpg"}},
+        {{5}, 3, {"Pagebg.jpg"}},
     };
     for (const Case& c : cases) {
         int removed = 0;

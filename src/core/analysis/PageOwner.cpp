@@ -67,20 +67,23 @@ std::optional<std::int32_t> ReadOwnerFile(const fs::path& file) {
 Outcome RemovePagesOf(const std::set<std::int32_t>& measIds, const fs::path& reports,
                       const fs::path& folder, int& removed) {
     removed = 0;
-    std::vector<fs::path> files;
+    std::vector<fs::path> pages, owners;
     const fs::path setOwner = reports / kPageSetOwnerName;
     if (Owned(setOwner, measIds)) {
-        files = PagesIn(reports);
-        files.push_back(setOwner); // last: a failure leaves the pages still named
+        pages = PagesIn(reports);
+        owners.push_back(setOwner);
     }
     for (int side = 1; side <= 2; ++side) {
         const fs::path page = folder / ContrastPageFile(side).filename();
         if (Owned(OwnerFileOf(page), measIds)) {
-            files.push_back(page);
-            files.push_back(OwnerFileOf(page));
+            pages.push_back(page);
+            owners.push_back(OwnerFileOf(page));
         }
     }
-    return RemoveFiles(files, removed);
+    // The owner files last: a failure leaves the pages still named.
+    int ownersRemoved = 0;
+    const Outcome pagesGone = RemoveFiles(pages, removed);
+    return pagesGone ? RemoveFiles(owners, ownersRemoved) : pagesGone;
 }
 
 } // namespace hv

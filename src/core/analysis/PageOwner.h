@@ -28,7 +28,7 @@ std::optional<std::int32_t> ReadOwnerFile(const std::filesystem::path& file);
 
 // Removes the report pages in reports and the comparison pages in folder that were made for
 // one of the tests, each with its owner file; the pictures of Reports and the pages of other
-// tests stay. Done with the number of files removed, or Failed naming what could not be.
+// tests stay. Done with the number of pages removed, or Failed naming what could not be.
 Outcome RemovePagesOf(const std::set<std::int32_t>& measIds, const std::filesystem::path& reports,
                       const std::filesystem::path& folder, int& removed);
 
