@@ -18,6 +18,7 @@
 //   analysis_bench --benchmark_filter=TrailAppend
 //   HALVORET_BENCH_SERVER=postgresql://halvoret_owner@localhost/halvoret analysis_bench
 
+#include "BenchRegister.h"
 #include "access/Trail.h"
 #include "analysis/AnalysisRun.h"
 #include "data/AdoDb.h"
@@ -43,35 +44,8 @@ namespace fs = std::filesystem;
 constexpr int kTestsPerPerson = 5;
 constexpr int kSummaryRowsPerTest = 6;
 
-// Messages would only slow the measurement down; a failure stops the program instead.
-class FailingSink final : public hv::MessageSink {
-public:
-    void ShowMessage(const std::string& text) override {
-        std::cerr << "analysis_bench: " << text << '\n';
-        std::exit(1);
-    }
-    bool AskYesNo(const std::string&) override { return false; }
-};
-
-void Run(hv::CAdoDb& db, const std::string& sql, const hv::DbParams& params = {}) {
-    if (!db.Execute(sql, params))
-        throw std::runtime_error("cannot build the benchmark database: " + sql);
-}
-
-// A value for every column: a spread around the item ranges' usual sizes. The engines'
-// random() differ: an integer in the file, a fraction below 1 on the server.
-std::string ValueColumnsSelect(int reportNumber, hv::DbEngine engine) {
-    const char* random = engine == hv::DbEngine::PostgreSQL ? ", floor(random() * 100000) / 1000.0"
-                                                            : ", abs(random() % 100000) / 1000.0";
-    std::string columns = "MeasID";
-    std::string values = "m.MeasID";
-    for (int item = 1; item <= hv::ValueColumnCount(reportNumber); ++item) {
-        columns += ", " + hv::ValueColumnName(item);
-        values += reportNumber == 9 ? ", 'u0.15'" : random;
-    }
-    return "INSERT INTO " + hv::ValueTableName(reportNumber) + " (" + columns + ") SELECT " +
-           values + " FROM MeasData m";
-}
+using bench::FailingSink;
+using bench::Run;
 
 // Persons, their tests and what analysing every test left behind.
 void Fill(int tests) {
@@ -79,19 +53,7 @@ void Fill(int tests) {
     if (!db.Open())
         throw std::runtime_error("cannot open the benchmark database");
     Run(db, "BEGIN");
-    Run(db,
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-        "INSERT INTO Examer (GroupID, Name, Sex, Birthday, Height, Weight, Result) "
-        "SELECT 1, 'Person ' || i, i % 2, 25000 + i % 15000, '172', '66', "
-        "'Standard body weight' FROM n",
-        {tests / kTestsPerPerson});
-    Run(db,
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) "
-        "INSERT INTO MeasData (ExamerID, MeasDate, MeasValue) "
-        "SELECT i % ? + 1, 44000 + i * 0.02, '12-200-7-' FROM n",
-        {tests, tests / kTestsPerPerson});
-    for (int number : hv::ValueReportNumbers())
-        Run(db, ValueColumnsSelect(number, db.Engine()));
+    bench::FillAnalysedTests(db, tests / kTestsPerPerson, tests);
     for (int k = 0; k < kSummaryRowsPerTest; ++k)
         Run(db,
             "INSERT INTO ReportValueAll (MeasID, System, Item, ValueRange, Value, ValueResult, "
@@ -263,7 +225,7 @@ BENCHMARK(BM_TrailAppend)
 } // namespace
 
 int main(int argc, char** argv) {
-    FailingSink sink;
+    FailingSink sink("analysis_bench");
     hv::SetMessageSink(&sink);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

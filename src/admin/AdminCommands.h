@@ -42,6 +42,7 @@ int RunPdf(const AdminArgs& args);
 int RunOperator(const AdminArgs& args);
 int RunAudit(const AdminArgs& args);
 int RunUpgradeDb(const AdminArgs& args);
+int RunErase(const AdminArgs& args);
 
 namespace hv {
 class CAdoDb;
@@ -64,3 +65,5 @@ bool AnalyseTest(hv::CAnalysisRun& run, std::int32_t measId);
 // A key as typed (a test's MeasID, a person's ExamerID): a whole positive number and nothing
 // else.
 bool ParseKey(const std::string& text, std::int32_t& key);
+// A day of the calendar written YYYY-MM-DD.
+bool IsDay(const std::string& text);

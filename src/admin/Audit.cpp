@@ -20,23 +20,6 @@ struct AuditArgs {
     bool verify = false;
 };
 
-// A day of the calendar written YYYY-MM-DD.
-bool IsDay(const std::string& text) {
-    int year = 0;
-    unsigned month = 0, day = 0;
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return false;
-    const char* s = text.data();
-    const auto part = [](const char* first, const char* last, auto& value) {
-        const auto [ptr, ec] = std::from_chars(first, last, value);
-        return ec == std::errc() && ptr == last;
-    };
-    return part(s, s + 4, year) && part(s + 5, s + 7, month) && part(s + 8, s + 10, day) &&
-           std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month),
-                                       std::chrono::day(day))
-               .ok();
-}
-
 bool ParseAuditArgs(const AdminArgs& args, AuditArgs& parsed) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -106,6 +89,22 @@ int List(hv::CAdoDb& db, const AuditArgs& args) {
 }
 
 } // namespace
+
+bool IsDay(const std::string& text) {
+    int year = 0;
+    unsigned month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    const char* s = text.data();
+    const auto part = [](const char* first, const char* last, auto& value) {
+        const auto [ptr, ec] = std::from_chars(first, last, value);
+        return ec == std::errc() && ptr == last;
+    };
+    return part(s, s + 4, year) && part(s + 5, s + 7, month) && part(s + 8, s + 10, day) &&
+           std::chrono::year_month_day(std::chrono::year(year), std::chrono::month(month),
+                                       std::chrono::day(day))
+               .ok();
+}
 
 int RunAudit(const AdminArgs& args) {
     AuditArgs parsed;

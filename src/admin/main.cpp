@@ -77,6 +77,17 @@ constexpr std::array kCommands{
                  "function (run it as the register's owner)",
                  &RunUpgradeDb, Gate::SignInWhereReadable, &Always<ConnectRegister>},
     // Commands with several forms have an entry for each; the first runs them all.
+    AdminCommand{"erase", "EXAMERID --yes | --dry-run",
+                 "erase a person for good: the person, every test, the values stored under "
+                 "them and their report and comparison pages, in one transaction; prints the "
+                 "keys and counts erased (--dry-run only lists them)",
+                 &RunErase, Gate::SignIn, &Always<ErasePersons>},
+    AdminCommand{"erase", "--not-tested-since YYYY-MM-DD --yes | --dry-run",
+                 "the same for every person whose newest test is older than the day, or, "
+                 "without tests, whose first trail entry is; persons with neither are kept "
+                 "and listed",
+                 &RunErase, Gate::SignIn, &Always<ErasePersons>},
+
     AdminCommand{"operator", "add NAME --role admin|operator [--password-stdin]",
                  "add an operator account (the first must be an admin); its password, of at "
                  "least 10 characters, is asked twice on the terminal, or read once from "

@@ -139,7 +139,9 @@ TEST_P(ServerRolesTest, EachGroupRoleMayDoWhatItsRoleMayAndTheServerRefusesTheRe
         {"DELETE FROM ReportValueAll WHERE MeasID = 1", "", ""},
         {"SELECT count(*) FROM SetValue", "", ""},
         {"SELECT count(*) FROM Operator", "", ""},
-        {"DELETE FROM ReportValue01", "permission denied for table reportvalue01",
+        // Value rows are stored once; only deleting tests takes them.
+        {"DELETE FROM ReportValue01", "permission denied for table reportvalue01", ""},
+        {"UPDATE ReportValue01 SET Value01 = 0", "permission denied for table reportvalue01",
          "permission denied for table reportvalue01"},
         {"DELETE FROM MeasData", "permission denied for table measdata", ""},
         {"DELETE FROM GroupList", "permission denied for table grouplist", ""},

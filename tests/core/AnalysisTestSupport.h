@@ -6,6 +6,7 @@
 #include "FileBytes.h"
 #include "LocalInstant.h"
 #include "analysis/Catalogue.h"
+#include "analysis/PageOwner.h"
 #include "common/Clock.h"
 #include "common/OleDate.h"
 #include "data/AdoDb.h"
@@ -123,11 +124,13 @@ inline std::string ReadPage(const std::filesystem::path& path) {
     return text;
 }
 
-// The names of the files in a folder, sorted.
+// The names of the files in a folder, sorted; the file that names the test of a set of
+// pages is left out (the erasure tests look at it).
 inline std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        if (entry.path().filename() != kPageSetOwnerName)
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

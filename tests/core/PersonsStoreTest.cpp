@@ -185,7 +185,7 @@ TEST(PersonsText, BasicInfoShowsUnitsAndTheWeightClass) {
     EXPECT_EQ(FormatOleTime(ToOleDate({2024, 1, 2, 7, 8, 9})), "07:08:09");
 }
 
-TEST_P(PersonsStore, DeletingAPersonRemovesItsTestsAndKeepsTheAnalysisRows) {
+TEST_P(PersonsStore, DeletingAPersonRemovesItsTestsAndTheirAnalysisRows) {
     const int group = AddGroup("G");
     const int ann = AddPerson(group, "Ann");
     const int ben = AddPerson(group, "Ben");
@@ -194,13 +194,15 @@ TEST_P(PersonsStore, DeletingAPersonRemovesItsTestsAndKeepsTheAnalysisRows) {
     const int benTest = AddTest(ben, Date(2024, 1, 5));
     AddAnalysisRows(annTest1);
     AddAnalysisRows(annTest2);
+    AddAnalysisRows(benTest);
 
     ASSERT_TRUE(DeletePerson(ann));
     EXPECT_EQ(Count("SELECT count(*) AS cnt FROM Examer WHERE ExamerID=?", {ann}), 0);
     EXPECT_EQ(Count("SELECT count(*) AS cnt FROM MeasData WHERE ExamerID=?", {ann}), 0);
     EXPECT_EQ(Count("SELECT count(*) AS cnt FROM MeasData WHERE MeasID=?", {benTest}), 1);
-    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValue01"), 2);
-    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValueAll"), 2);
+    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValue01"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValueAll"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValueAll WHERE MeasID=?", {benTest}), 1);
     EXPECT_TRUE(sink.messages.empty());
 }
 

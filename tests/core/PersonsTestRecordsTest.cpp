@@ -75,21 +75,24 @@ TEST_P(PersonsTestRecords, APersonWithoutTestsHasAnEmptyList) {
     EXPECT_TRUE(rows->empty());
 }
 
-TEST_P(PersonsTestRecords, DeletingPickedTestsKeepsTheOthersAndTheAnalysisRows) {
+TEST_P(PersonsTestRecords, DeletingPickedTestsTakesTheirAnalysisRowsAndKeepsTheOthers) {
     const int g = AddGroup("G");
     const int p = AddPerson(g, "P");
     const int t1 = AddTest(p, Date(2024, 1, 1));
     const int t2 = AddTest(p, Date(2024, 1, 2));
     const int t3 = AddTest(p, Date(2024, 1, 3));
     AddAnalysisRows(t1);
+    AddAnalysisRows(t2);
     AddAnalysisRows(t3);
     ASSERT_TRUE(DeleteTests({t3, t1}));
     const auto rows = LoadTestRecords(p, Date(2024, 2, 1));
     ASSERT_TRUE(rows);
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ(rows->front().measId, t2);
-    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValue01"), 2);
-    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValueAll"), 2);
+    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValue01 WHERE MeasID=?", {t2}), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValueAll WHERE MeasID=?", {t2}), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValue01"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS cnt FROM ReportValueAll"), 1);
 
     EXPECT_TRUE(DeleteTests({}));
     EXPECT_EQ(Count("SELECT count(*) AS cnt FROM MeasData"), 1);

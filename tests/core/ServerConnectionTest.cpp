@@ -414,7 +414,7 @@ TEST_P(ServerTest, AStationRoleHasTheRightsOfTheProgramAndNoMore) {
     const std::vector<Refused> refused = {
         {"DELETE FROM ReportList", "permission denied for table reportlist"},
         {"UPDATE ReportList SET ReportName='x'", "permission denied for table reportlist"},
-        {"DELETE FROM ReportValue01", "permission denied for table reportvalue01"},
+        {"UPDATE ReportValue01 SET Value01=0", "permission denied for table reportvalue01"},
         {"UPDATE Product SET System='x'", "permission denied for table product"},
         {"DROP TABLE Examer", "must be owner of table examer"},
         {"CREATE TABLE Extra (x integer)", "permission denied for schema"},

@@ -36,6 +36,7 @@ const std::vector<GatedCommand> kCommands = {
     {"operator list", "operator list", Action::ManageAccounts, {}},
     {"audit", "audit", Action::ManageAccounts, {}},
     {"audit --verify", "audit --verify", Action::ManageAccounts, {}},
+    {"erase --dry-run", "erase --not-tested-since 2030-01-01 --dry-run", Action::ErasePersons, {}},
     {"init-db", "init-db DataBase/New{n}.mdb", std::nullopt, {}},
 };
 

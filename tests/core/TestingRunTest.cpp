@@ -7,6 +7,8 @@
 #include "common/OleDate.h"
 #include "common/Random.h"
 #include "data/AdoDb.h"
+#include "data/OperatorTexts.h"
+#include "persons/Erasure.h"
 #include "testing/CHidDevice.h"
 #include "testing/SensorShared.h"
 #include "testing/SimulatedHid.h"
@@ -567,6 +569,19 @@ TEST_F(TestRunSaveTest, ARowTheDatabaseRefusesIsReportedAndNotCountedAsSaved) {
     test::RecordingSink sink;
     EXPECT_FALSE(run->Save());
     EXPECT_THAT(sink.messages, ElementsAre(::testing::HasSubstr("the disk is full")));
+    EXPECT_TRUE(StoredTexts().empty());
+    EXPECT_EQ(LastWritten()[report::kBarPattern], 0);
+}
+
+TEST_F(TestRunSaveTest, ATestOfAPersonErasedMeanwhileIsNotStored) {
+    {
+        CAdoDb db;
+        ASSERT_TRUE(db.Open());
+        ASSERT_TRUE(ErasePersons(db, {examerId}).erased);
+    }
+    test::RecordingSink sink;
+    EXPECT_FALSE(run->Save());
+    EXPECT_THAT(sink.messages, ElementsAre(std::string(texts::kTestOfErasedPerson)));
     EXPECT_TRUE(StoredTexts().empty());
     EXPECT_EQ(LastWritten()[report::kBarPattern], 0);
 }

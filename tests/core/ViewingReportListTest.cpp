@@ -1,5 +1,6 @@
 #include "ViewingFixture.h"
 #include "analysis/AnalysisRun.h"
+#include "analysis/PageOwner.h"
 #include "common/Clock.h"
 #include "viewing/ReportListing.h"
 
@@ -169,6 +170,7 @@ TEST_P(ViewingReportListTest, EveryListedReportHasThePageTheAnalysisWrote) {
         for (const auto& entry : std::filesystem::directory_iterator("Reports"))
             written.insert(entry.path().filename().string());
         written.erase("00-Compositive Report.htm");
+        written.erase(kPageSetOwnerName);
         const auto list = LoadReportList(meas);
         ASSERT_TRUE(list.has_value());
         std::set<std::string> listed;

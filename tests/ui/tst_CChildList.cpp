@@ -300,12 +300,13 @@ void TestCChildList::deletePersonRemovesItsTestsAfterYes() {
     const int odd = AddPerson(m_morning, "Eve %s %d");
     const int first = AddTest(odd, {2024, 1, 1, 9, 0, 0});
     const int second = AddTest(odd, {2024, 2, 1, 9, 0, 0});
-    AddTest(m_ann, {2024, 3, 1, 9, 0, 0});
+    const int annTest = AddTest(m_ann, {2024, 3, 1, 9, 0, 0});
     {
         hv::CAdoDb db;
         QVERIFY(db.Open());
         QVERIFY(db.AddRow("ReportValue01", {{"MeasID", first}, {"Value01", 1.0}}));
         QVERIFY(db.AddRow("ReportValueAll", {{"MeasID", second}, {"Type", "B"}}));
+        QVERIFY(db.AddRow("ReportValue01", {{"MeasID", annTest}, {"Value01", 2.0}}));
     }
     QVERIFY(m_pane->FillTree());
     Select("Eve %s %d");
@@ -321,8 +322,10 @@ void TestCChildList::deletePersonRemovesItsTestsAfterYes() {
     QCOMPARE(Count("SELECT count(*) AS cnt FROM Examer WHERE ExamerID=?", {odd}), 0L);
     QCOMPARE(Count("SELECT count(*) AS cnt FROM MeasData WHERE ExamerID=?", {odd}), 0L);
     QCOMPARE(Count("SELECT count(*) AS cnt FROM MeasData"), 1L);
+    // The values stored under the person's tests go with them; Ann's stay.
+    QCOMPARE(Count("SELECT count(*) AS cnt FROM ReportValue01 WHERE MeasID=?", {annTest}), 1L);
     QCOMPARE(Count("SELECT count(*) AS cnt FROM ReportValue01"), 1L);
-    QCOMPARE(Count("SELECT count(*) AS cnt FROM ReportValueAll"), 1L);
+    QCOMPARE(Count("SELECT count(*) AS cnt FROM ReportValueAll"), 0L);
     QCOMPARE(TreeText(*m_pane->Tree()), QStringLiteral("Morning[Ann,Cleo] Evening[Bob]"));
     // The selection moved to a neighbour, and the pages follow it.
     QCOMPARE(ShownName(*m_pane), m_pane->Tree()->currentItem()->parent()

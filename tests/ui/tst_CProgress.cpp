@@ -1,4 +1,5 @@
 #include "PersonsUiSupport.h"
+#include "analysis/PageSet.h"
 #include "common/Clock.h"
 #include "ui/persons/CProgress.h"
 
@@ -14,7 +15,8 @@ namespace {
 std::vector<std::string> PageFiles(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        if (hv::IsPageFileName(entry.path().filename().string()))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }

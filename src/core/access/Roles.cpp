@@ -44,6 +44,8 @@ std::string_view ActionWords(Action action) {
         return "connect or move the register";
     case Action::ManageAccounts:
         return "manage operator accounts";
+    case Action::ErasePersons:
+        return "erase persons";
     }
     return "do this";
 }

@@ -29,6 +29,7 @@ enum class Action {
     RestoreRegister, // restore from an archive
     ConnectRegister, // connect, migrate, upgrade-db
     ManageAccounts,  // add, disable, enable accounts and set passwords; read the trail
+    ErasePersons,    // erase persons from the admin tool, one or all not tested since a day
 };
 
 // Whether a role may take an action.

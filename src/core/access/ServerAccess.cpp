@@ -58,15 +58,22 @@ std::string EnsureRole(const std::string& role) {
            "') THEN CREATE ROLE " + role + " NOLOGIN; END IF; END$$";
 }
 
+// The tables of a report's value rows, the summary aside.
+std::vector<std::string> ValueTables() {
+    std::vector<std::string> names;
+    for (const TableDef& table : SchemaTables())
+        if (table.name.starts_with("ReportValue") && table.name != kSummaryTable)
+            names.push_back(table.name);
+    return names;
+}
+
 std::vector<std::string> OperatorGrants(const std::string& schema) {
     const std::string to = std::string(" TO ") + kOperatorGroupRole;
-    std::vector<std::string> readable, valueTables, grants;
-    for (const TableDef& table : SchemaTables()) {
+    std::vector<std::string> readable, grants;
+    for (const TableDef& table : SchemaTables())
         if (table.name != "Trail")
             readable.push_back(table.name);
-        if (table.name.starts_with("ReportValue") && table.name != kSummaryTable)
-            valueTables.push_back(table.name);
-    }
+    const std::vector<std::string> valueTables = ValueTables();
     grants.push_back("GRANT USAGE ON SCHEMA " + schema + to);
     grants.push_back("GRANT SELECT ON " + Joined(readable) + to);
     grants.push_back("GRANT INSERT, UPDATE ON GroupList, Examer" + to);
@@ -84,6 +91,8 @@ std::vector<std::string> AdminGrants() {
     return {
         std::string("GRANT ") + kOperatorGroupRole + to,
         "GRANT DELETE ON GroupList, Examer, MeasData" + to,
+        // Deleting a person or tests takes the value rows stored under the tests with them.
+        "GRANT DELETE ON " + Joined(ValueTables()) + to,
         "GRANT UPDATE (IfShow_M, IfShow_F) ON ReportList" + to,
         "GRANT UPDATE (Suggest) ON Product" + to,
         "GRANT UPDATE (ReportStandard, ReportShuoMing, IfCanChu, IfProg, MachineLM, PageHead, "

@@ -122,8 +122,10 @@ bool CAnalysisRun::Run(AnalysisProgress* progress) {
     m_written.clear();
     m_rows = {};
     m_bodyMessageShown = false;
+    m_testGone = false;
     m_valuesStored = StoreRowsAndSummary();
-    const bool written = WritePages(progress);
+    // A test erased meanwhile gets no pages: they would show what was erased.
+    const bool written = !m_testGone && WritePages(progress);
     if (progress)
         progress->StepDone(kAnalysisSteps);
     return m_valuesStored && written;
@@ -135,7 +137,7 @@ bool CAnalysisRun::WritePages(AnalysisProgress* progress) {
     PageSet pages{std::filesystem::path(kReportsFolder)};
     std::string error;
     std::vector<std::string> names;
-    bool written = pages.Begin(error);
+    bool written = pages.Begin(error) && pages.Own(m_measId, error);
     for (int slot = 0; slot < kReportSlotCount; ++slot) {
         const std::string name = ReportPageName(slot, m_names[Index(slot)]);
         const std::string text = written ? BuildReportPage(slot) : std::string();
@@ -171,7 +173,10 @@ bool CAnalysisRun::StoreRowsAndSummary() {
         const StoreOutcome outcome = TryStoreRowsAndSummary();
         m_db.HoldBackConflicts(false);
         if (outcome != StoreOutcome::Conflict) {
-            if (outcome == StoreOutcome::NotStored)
+            m_testGone = outcome == StoreOutcome::TestGone;
+            if (m_testGone)
+                ShowMessage(PrepareFailureText(PrepareResult::TestMissing, m_measId));
+            else if (outcome == StoreOutcome::NotStored)
                 ShowMessage(std::string(texts::kValuesNotStored));
             else if (outcome == StoreOutcome::StoredWithoutSummary)
                 ShowMessage(std::string(texts::kSummaryNotStored));
@@ -186,6 +191,12 @@ CAnalysisRun::StoreOutcome CAnalysisRun::TryStoreRowsAndSummary() {
     m_rows = {};
     WriteTransaction transaction(m_db);
     bool stored = transaction.BeginForTest(m_measId);
+    if (stored) {
+        const std::optional<bool> present = TestStillStored();
+        if (present && !*present)
+            return StoreOutcome::TestGone;
+        stored = present.has_value();
+    }
     for (int slot = 0; slot < kReportSlotCount && stored; ++slot) {
         if (!SlotApplies(slot))
             continue;
@@ -207,6 +218,17 @@ CAnalysisRun::StoreOutcome CAnalysisRun::TryStoreRowsAndSummary() {
         return StoreOutcome::NotStored;
     }
     return summarised ? StoreOutcome::Stored : StoreOutcome::StoredWithoutSummary;
+}
+
+// Whether the test is still in the register, asked under the test's lock: an erasure of
+// the test holds that lock too, so it either ended before (and the test is gone) or waits
+// for the rows stored here and takes them with it. nullopt when the query failed.
+std::optional<bool> CAnalysisRun::TestStillStored() {
+    if (!m_db.OpenRecordset("SELECT MeasID FROM MeasData WHERE MeasID=?", {m_measId}))
+        return std::nullopt;
+    const bool found = !m_db.IsEOF();
+    m_db.CloseRecordset();
+    return found;
 }
 
 // Replaces the test's summary rows unless they already say the same; a failure keeps the

@@ -89,9 +89,10 @@ public:
 private:
     bool LoadReportList();
     PrepareResult LoadSettings();
-    enum class StoreOutcome { Stored, StoredWithoutSummary, NotStored, Conflict };
+    enum class StoreOutcome { Stored, StoredWithoutSummary, NotStored, Conflict, TestGone };
     bool StoreRowsAndSummary();
     StoreOutcome TryStoreRowsAndSummary();
+    std::optional<bool> TestStillStored();
     bool UpdateSummary();
     void EnsureRow(int slot);
     RowQuery StoredRow(int slot, std::vector<DbValue>& values);
@@ -116,6 +117,7 @@ private:
     std::array<std::optional<std::vector<DbValue>>, 40> m_rows;
     std::vector<std::string> m_written;
     bool m_valuesStored = false;
+    bool m_testGone = false; // erased between Prepare and Run
 };
 
 } // namespace hv

@@ -1,6 +1,7 @@
 #include "analysis/PageSet.h"
 
 #include "analysis/CReportWriter.h"
+#include "analysis/PageOwner.h"
 #include "common/Utf16Text.h"
 
 #include <cctype>
@@ -75,6 +76,10 @@ bool PageSet::Begin(std::string& error) {
         return false;
     }
     return m_work.Create(m_reports, "new", error);
+}
+
+bool PageSet::Own(std::int32_t measId, std::string& error) {
+    return WriteOwnerFile(m_work.path() / kPageSetOwnerName, measId, error);
 }
 
 bool PageSet::Write(std::string_view pageName, std::string_view text, std::string& error) {

@@ -2,6 +2,7 @@
 
 #include "common/WorkFiles.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ public:
 
     // Creates the work folder. False with the reason (also when there is no Reports folder).
     bool Begin(std::string& error);
+    // Names the test the new set is made for (PageOwner.h).
+    bool Own(std::int32_t measId, std::string& error);
     // Writes one page of the new set; an empty text writes nothing.
     bool Write(std::string_view pageName, std::string_view text, std::string& error);
     // The new set takes the place of the old one. False with the reason; the old set is then

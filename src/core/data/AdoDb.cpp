@@ -265,6 +265,9 @@ bool CAdoDb::OpenFile(const std::string& path) {
         // Opening is lazy: reading the schema proves the file is a database we can use.
         rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
+    // What is deleted is overwritten, not left readable in the file's free space.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !RegisterFunctions(db))
         rc = SQLITE_ERROR;
     if (rc != SQLITE_OK) {

@@ -83,6 +83,13 @@ inline constexpr std::string_view kNoGroupForPerson =
 // An edited person or group was deleted meanwhile (by another program or a restore).
 inline constexpr std::string_view kPersonNoLongerStored =
     "This person is no longer in the database; it was deleted meanwhile. Nothing was saved.";
+// Another station erased the person this one still showed.
+inline constexpr std::string_view kPersonNoLongerInRegister =
+    "This person is no longer in the database; it was deleted at another station.";
+// A test ended for a person another station erased meanwhile.
+inline constexpr std::string_view kTestOfErasedPerson =
+    "This person is no longer in the database; it was deleted at another station. The test "
+    "was not saved.";
 inline constexpr std::string_view kGroupNoLongerStored =
     "This group is no longer in the database; it was deleted meanwhile. Nothing was saved.";
 // Asked before a person with an implausible height or weight is saved; %1 is the value read.
@@ -113,6 +120,14 @@ inline constexpr std::string_view kSelectGroupToDelete =
 inline constexpr std::string_view kSearchNoMatch = "No tested person matches.";
 // Follows the reason when a damaged register refused the deletion.
 inline constexpr std::string_view kPersonNotDeleted = "The person was not deleted.";
+// Follows the reason when deleting tests in the test list failed.
+inline constexpr std::string_view kTestsNotDeleted = "The tests were not deleted.";
+// An erasure named persons the register does not hold; %1 their ExamerIDs.
+inline constexpr std::string_view kNoSuchPersons =
+    "There is no person %1 in the register; nothing was erased.";
+// The register's rows were erased, but pages of the erased tests stayed on disk; %1 why.
+inline constexpr std::string_view kErasedPagesKept =
+    "The tests were erased from the register, but not all of their pages could be removed: %1.";
 
 // --- Analysis ---
 // Why no report was made; %1 is the test's MeasID.

@@ -43,6 +43,15 @@ bool WriteTransaction::BeginLocked(std::int32_t lockKey) {
     return false;
 }
 
+bool WriteTransaction::LockTestsWhere(std::string_view condition, const DbParams& params) {
+    if (!m_db.IsServer())
+        return true;
+    return m_db.Execute("SELECT pg_advisory_xact_lock('MeasData'::regclass::oid::integer, MeasID) "
+                        "FROM MeasData WHERE " +
+                            std::string(condition),
+                        params);
+}
+
 bool WriteTransaction::Active() const {
     return m_begun && m_db.InTransaction();
 }

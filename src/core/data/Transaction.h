@@ -3,6 +3,7 @@
 #include "data/AdoDb.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace hv {
 
@@ -25,6 +26,11 @@ public:
     bool Begin();
     // The analysis of one test: on a server only that test's lock.
     bool BeginForTest(std::int32_t measId);
+    // After Begin: on a server also the locks of the tests whose MeasData rows meet the
+    // condition (a WHERE clause with its values), those an analysis of each takes. An
+    // analysis of one of them still storing its rows is waited for, a later one waits for
+    // this transaction. In the file the one write lock already covers them.
+    bool LockTestsWhere(std::string_view condition, const DbParams& params);
     // True while the transaction is open; a failure the database treats as fatal ends it
     // early and undoes its rows.
     bool Active() const;

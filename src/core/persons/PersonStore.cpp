@@ -1,13 +1,12 @@
 #include "persons/PersonStore.h"
 
 #include "access/Trail.h"
-#include "access/TrailTexts.h"
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
-#include "data/RegisterHealth.h"
 #include "data/Schema.h"
 #include "data/Transaction.h"
+#include "persons/Erasure.h"
 #include "persons/PersonRules.h"
 
 namespace hv {
@@ -117,20 +116,19 @@ bool DeletePerson(int examerId) {
     CAdoDb db;
     if (!db.Open())
         return false;
-    // Deleting a person's tests from a damaged file can take rows of others with them.
-    if (const std::optional<std::string> refusal = RefuseBulkWrite(db)) {
-        ShowMessage(*refusal + " " + std::string(texts::kPersonNotDeleted));
+    const ErasureResult result = ErasePersons(db, {examerId});
+    if (!result.unknown.empty()) {
+        // Erased at another station meanwhile: gone all the same.
+        ShowMessage(std::string(texts::kPersonNoLongerInRegister));
+        return true;
+    }
+    if (!result.erased) {
+        ShowMessage(result.message + " " + std::string(texts::kPersonNotDeleted));
         return false;
     }
-    WriteTransaction transaction(db);
-    if (!transaction.Begin() || !db.Execute("DELETE FROM MeasData WHERE ExamerID=?", {examerId}))
-        return false;
-    const std::string tests =
-        texts::FillText(texts::kTrailDetailTests, {std::to_string(db.ChangedRows())});
-    return db.Execute("DELETE FROM Examer WHERE ExamerID=?", {examerId}) &&
-           AppendTrailOrTell(
-               db, {TrailAction::PersonDeleted, examerId, std::nullopt, std::nullopt, tests}) &&
-           transaction.Commit();
+    if (!result.message.empty())
+        ShowMessage(result.message);
+    return true;
 }
 
 std::optional<std::vector<GroupRecord>> LoadGroups() {

@@ -31,8 +31,8 @@ bool SavePerson(PersonRecord& person);
 // has one; person.examerId receives the new key. False when the row was not written.
 bool InsertPerson(CAdoDb& db, PersonRecord& person);
 
-// Deletes the person's tests, then the person, as one change: either both go or neither.
-// The analysis values stored under the tests' keys stay.
+// Erases the person with its tests, their stored values and pages (Erasure.h), telling the
+// operator what failed. True when the person is no longer in the register.
 bool DeletePerson(int examerId);
 
 // Groups (GroupList rows).

@@ -1,9 +1,10 @@
 #include "persons/TestRecords.h"
 
-#include "access/Trail.h"
 #include "data/AdoDb.h"
+#include "data/MessageSink.h"
+#include "data/OperatorTexts.h"
 #include "data/Schema.h"
-#include "data/Transaction.h"
+#include "persons/Erasure.h"
 #include "persons/PersonRules.h"
 #include "persons/PersonText.h"
 
@@ -43,39 +44,14 @@ bool DeleteTests(const std::vector<int>& measIds) {
     CAdoDb db;
     if (!db.Open())
         return false;
-    WriteTransaction transaction(db);
-    if (!transaction.Begin())
+    const ErasureResult result = EraseTests(db, measIds);
+    if (!result.erased) {
+        ShowMessage(result.message + " " + std::string(texts::kTestsNotDeleted));
         return false;
-    // The trail names each test that goes, with its person.
-    std::vector<TrailEvent> deleted;
-    // One statement per slice keeps the number of bound values within the engine's limit.
-    constexpr std::size_t kSlice = 500;
-    for (std::size_t first = 0; first < measIds.size(); first += kSlice) {
-        const std::size_t last = std::min(measIds.size(), first + kSlice);
-        std::string list = "(";
-        DbParams params(measIds.begin() + static_cast<std::ptrdiff_t>(first),
-                        measIds.begin() + static_cast<std::ptrdiff_t>(last));
-        for (std::size_t i = first; i < last; ++i)
-            list += i == first ? "?" : ",?";
-        list += ")";
-        if (!db.OpenRecordset("SELECT MeasID, ExamerID FROM MeasData WHERE MeasID IN " + list +
-                                  " ORDER BY MeasID",
-                              params))
-            return false;
-        for (; !db.IsEOF(); db.MoveNext()) {
-            TrailEvent event{TrailAction::TestDeleted, {}, db.GetLong("MeasID"), {}, {}};
-            if (!db.IsNull("ExamerID"))
-                event.examerId = db.GetLong("ExamerID");
-            deleted.push_back(event);
-        }
-        db.CloseRecordset();
-        if (!db.Execute("DELETE FROM MeasData WHERE MeasID IN " + list, params))
-            return false;
     }
-    for (const TrailEvent& event : deleted)
-        if (!AppendTrailOrTell(db, event))
-            return false;
-    return transaction.Commit();
+    if (!result.message.empty())
+        ShowMessage(result.message);
+    return true;
 }
 
 } // namespace hv

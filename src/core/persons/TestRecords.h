@@ -20,7 +20,8 @@ struct TestRecordRow {
 // when the database could not be read (already reported).
 std::optional<std::vector<TestRecordRow>> LoadTestRecords(int examerId, double now);
 
-// Deletes the given tests as one change. The analysis values stored under their keys stay.
+// Erases the given tests with their stored values and pages as one change (Erasure.h),
+// telling the operator what failed. True when they are no longer in the register.
 bool DeleteTests(const std::vector<int>& measIds);
 
 } // namespace hv

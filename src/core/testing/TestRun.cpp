@@ -8,6 +8,7 @@
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/Transaction.h"
+#include "persons/Erasure.h"
 #include "persons/PersonRules.h"
 #include "testing/CHidDevice.h"
 #include "testing/SensorShared.h"
@@ -225,10 +226,11 @@ bool TestRun::Save() {
     const std::string text = MakeMeasurementText(static_cast<std::uint32_t>(CurrentTimeSeconds()));
     bool stored = false;
     {
-        // The test and its trail entry are stored together.
+        // The test and its trail entry are stored together, and only for a person still in
+        // the register (another station may have erased the person meanwhile).
         WriteTransaction transaction(db);
         stored =
-            transaction.Begin() &&
+            transaction.Begin() && PersonStillStored(db, m_examerId, texts::kTestOfErasedPerson) &&
             db.AddRow("MeasData",
                       {{"MeasDate", now}, {"ExamerID", m_examerId}, {"MeasValue", text}}) &&
             AppendTrailOrTell(

@@ -2,6 +2,7 @@
 
 #include "analysis/CReportWriter.h"
 #include "analysis/PageFragments.h"
+#include "analysis/PageOwner.h"
 #include "analysis/TestResults.h"
 #include "analysis/ValueText.h"
 #include "common/OleDate.h"
@@ -129,9 +130,10 @@ std::string SubjectOf(const std::string& name, const std::string& testTime) {
                         : texts::FillText(texts::kComparisonSubject, {name, testTime});
 }
 
-bool WritePageFile(const fs::path& path, std::string_view text) {
+// The page names its test first, so that a page on disk is always found by its test.
+bool WritePageFile(const fs::path& path, std::int32_t measId, std::string_view text) {
     std::string reason;
-    if (WriteUtf16LeFile(path, text, reason))
+    if (WriteOwnerFile(OwnerFileOf(path), measId, reason) && WriteUtf16LeFile(path, text, reason))
         return true;
     ShowMessage(texts::FillText(texts::kComparisonNotWritten, {path.string(), reason}));
     return false;
@@ -198,7 +200,7 @@ ContrastPage BuildContrastPage(std::int32_t measId, int side) {
                              page::HtmlEscape(page.subject) + std::string(kSubjectEnd) + *table +
                              page::PageNotice() + std::string(kPageEnd);
     const fs::path path = ContrastPageFile(side);
-    if (WritePageFile(path, text))
+    if (WritePageFile(path, measId, text))
         page.path = path;
     return page;
 }
