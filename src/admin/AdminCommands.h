@@ -42,6 +42,7 @@ int RunPdf(const AdminArgs& args);
 int RunOperator(const AdminArgs& args);
 int RunAudit(const AdminArgs& args);
 int RunUpgradeDb(const AdminArgs& args);
+int RunBackupKey(const AdminArgs& args);
 
 namespace hv {
 class CAdoDb;

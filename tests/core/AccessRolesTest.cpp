@@ -42,6 +42,7 @@ const ActionCase kActions[] = {
     {Action::RestoreRegister, false, "Only an administrator may restore the register."},
     {Action::ConnectRegister, false, "Only an administrator may connect or move the register."},
     {Action::ManageAccounts, false, "Only an administrator may manage operator accounts."},
+    {Action::ManageBackupKey, false, "Only an administrator may manage the backup key."},
 };
 
 TEST(AccessRolesTest, EachRoleMayTakeExactlyItsActions) {

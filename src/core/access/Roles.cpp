@@ -44,6 +44,8 @@ std::string_view ActionWords(Action action) {
         return "connect or move the register";
     case Action::ManageAccounts:
         return "manage operator accounts";
+    case Action::ManageBackupKey:
+        return "manage the backup key";
     }
     return "do this";
 }

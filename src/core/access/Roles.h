@@ -29,6 +29,7 @@ enum class Action {
     RestoreRegister, // restore from an archive
     ConnectRegister, // connect, migrate, upgrade-db
     ManageAccounts,  // add, disable, enable accounts and set passwords; read the trail
+    ManageBackupKey, // make or remove the key backups are sealed to
 };
 
 // Whether a role may take an action.
