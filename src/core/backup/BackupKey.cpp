@@ -5,6 +5,7 @@
 #include "data/AdoDb.h"
 #include "data/OperatorTexts.h"
 #include "data/SchemaCheck.h"
+#include "data/Transaction.h"
 
 #include <cstdint>
 #include <fstream>
@@ -126,19 +127,17 @@ Outcome StoreBackupKey(const DatabaseLocation& database,
     if (!db.Open(database))
         return Outcome::Failed(db.LastError());
     std::string error;
+    WriteTransaction transaction(db);
     const bool stored =
-        ExecuteOrGiveReason(db, db.IsServer() ? "BEGIN" : "BEGIN IMMEDIATE", error) &&
+        transaction.Begin() &&
         ExecuteOrGiveReason(db, std::string("DELETE FROM ") + kKeyTable, error) &&
         (!key || ExecuteOrGiveReason(db,
                                      std::string("INSERT INTO ") + kKeyTable +
                                          " (KeyId, PublicKey) VALUES (?, ?)",
                                      error, {KeyToHex(key->keyId), KeyToHex(key->publicKey)})) &&
-        ExecuteOrGiveReason(db, "COMMIT", error);
-    if (!stored) {
-        if (db.InTransaction())
-            db.Execute("ROLLBACK");
-        return Outcome::Failed(error);
-    }
+        transaction.Commit();
+    if (!stored)
+        return Outcome::Failed(error.empty() ? db.LastError() : error);
     return Outcome::Done();
 }
 
