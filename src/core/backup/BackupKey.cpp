@@ -115,7 +115,12 @@ bool ReadKeyFile(const fs::path& file, std::string& bytes, std::string& error) {
         error = fs::exists(file) ? "it cannot be opened" : "it does not exist";
         return false;
     }
-    // A key file is small: anything much larger is not one.
+    // A key file is small: a larger file is not one, and is not read.
+    std::error_code ec;
+    if (fs::file_size(file, ec) > kKeyFileBytes) {
+        bytes.clear();
+        return true;
+    }
     bytes.assign(std::istreambuf_iterator<char>(in), {});
     return true;
 }
