@@ -7,6 +7,7 @@
 #include "RecordingSink.h"
 #include "RegisterDump.h"
 #include "access/RegisterVersion.h"
+#include "access/Trail.h"
 #include "backup/BackupKey.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
@@ -236,6 +237,15 @@ TEST_P(SealedBackupTest, AKilledSealedBackupLeavesNothingOnceSwept) {
 
 TEST_P(SealedBackupTest, RemovingTheKeyMakesBackupsPlainAgain) {
     ASSERT_TRUE(RemoveBackupKey(ConfiguredDatabase()).ok);
+    {
+        CAdoDb db;
+        ASSERT_TRUE(db.Open());
+        std::vector<std::string> changes;
+        for (const TrailEntry& entry : ReadTrail(db).value_or(std::vector<TrailEntry>{}))
+            if (entry.action == "setting.changed")
+                changes.push_back(entry.detail);
+        EXPECT_EQ(changes, (std::vector<std::string>{"backup key made", "backup key removed"}));
+    }
     ASSERT_TRUE(BackupDatabase(ConfiguredDatabase(), "Plain.zip").ok);
     AddPersonWithTests("Later", 1);
     EXPECT_EQ(RestoreDatabase("Plain.zip", ConfiguredDatabase()).outcome, RestoreOutcome::Restored);

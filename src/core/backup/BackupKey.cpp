@@ -1,5 +1,6 @@
 #include "backup/BackupKey.h"
 
+#include "access/Trail.h"
 #include "backup/SealTexts.h"
 #include "common/WorkFiles.h"
 #include "data/AdoDb.h"
@@ -125,6 +126,16 @@ bool ReadKeyFile(const fs::path& file, std::string& bytes, std::string& error) {
     return true;
 }
 
+// The trail notes the change of the backup key as a setting's, inside its transaction.
+bool RecordKeyChange(CAdoDb& db, bool made, std::string& error) {
+    const Outcome recorded = AppendTrail(
+        db,
+        {TrailAction::SettingChanged, {}, {}, {}, made ? "backup key made" : "backup key removed"});
+    if (!recorded)
+        error = recorded.message;
+    return recorded.ok;
+}
+
 Outcome StoreBackupKey(const DatabaseLocation& database,
                        const std::optional<BackupPublicKey>& key) {
     CAdoDb db;
@@ -140,7 +151,7 @@ Outcome StoreBackupKey(const DatabaseLocation& database,
                                      std::string("INSERT INTO ") + kKeyTable +
                                          " (KeyId, PublicKey) VALUES (?, ?)",
                                      error, {KeyToHex(key->keyId), KeyToHex(key->publicKey)})) &&
-        transaction.Commit();
+        RecordKeyChange(db, key.has_value(), error) && transaction.Commit();
     if (!stored)
         return Outcome::Failed(error.empty() ? db.LastError() : error);
     return Outcome::Done();

@@ -56,12 +56,13 @@ OpenedKey OpenBackupKeyFile(const std::filesystem::path& keyFile, const std::str
 
 // Makes a new key pair: the secret half sealed with passphrase into keyFile (which must not
 // exist yet; written for its owner only and renamed into place whole), then the public half
-// stored in the register in place of any earlier one. When the register cannot take it the
-// key file is removed again. The message says what was done.
+// stored in the register in place of any earlier one, with a trail entry. When the register
+// cannot take it the key file is removed again. The message says what was done.
 Outcome MakeBackupKey(const DatabaseLocation& database, const std::filesystem::path& keyFile,
                       const std::string& passphrase);
 
-// Forgets the register's public key: backups are plain zip archives again.
+// Forgets the register's public key (with a trail entry): backups are plain zip archives
+// again.
 Outcome RemoveBackupKey(const DatabaseLocation& database);
 
 // The public key of the open register; nullopt when backups are plain. A register older
