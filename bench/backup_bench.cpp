@@ -1,9 +1,12 @@
 // Backup and restore of large databases: time, and the process's peak memory, which must
 // stay flat when the database grows tenfold (both stream the file in fixed-size chunks).
+// Each runs plain (second argument 0) and sealed to a backup key (1), so the cost of the
+// encryption shows beside the plain figures.
 //
 //   build-*/bench/backup_bench                       all sizes, smallest first
-//   /usr/bin/time -v build-*/bench/backup_bench --benchmark_filter='/200'
+//   /usr/bin/time -v build-*/bench/backup_bench --benchmark_filter='/200/'
 
+#include "backup/BackupKey.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
 #include "data/DeliveredDatabase.h"
@@ -84,7 +87,30 @@ public:
     }
 
     fs::path database() const { return m_folder / "DataBase.mdb"; }
-    fs::path archive() const { return m_folder / "Backup.zip"; }
+    fs::path archive(bool sealed) const {
+        return m_folder / (sealed ? "Sealed.zip" : "Backup.zip");
+    }
+    fs::path keyFile() const { return m_folder / "backup.key"; }
+    static constexpr const char* kPassphrase = "bench passphrase";
+
+    // Backups from now on sealed to a new key, or plain. False with the reason.
+    bool SealBackups(bool sealed, std::string& error) {
+        const hv::DatabaseLocation location{hv::DbEngine::SQLite, database().string()};
+        std::error_code ec;
+        fs::remove(keyFile(), ec);
+        const hv::Outcome done = sealed ? hv::MakeBackupKey(location, keyFile(), kPassphrase)
+                                        : hv::RemoveBackupKey(location);
+        error = done.message;
+        return done.ok;
+    }
+
+    // How a restore of the archive opens it.
+    hv::BackupOptions RestoreOptions(bool sealed) const {
+        hv::BackupOptions options;
+        if (sealed)
+            options.unsealWith = hv::BackupOptions::KeyFileAndPassphrase{keyFile(), kPassphrase};
+        return options;
+    }
 
 private:
     void Grow(std::uintmax_t bytes) {
@@ -138,45 +164,67 @@ void ReportFigures(benchmark::State& state, const fs::path& database, const fs::
 
 void BM_Backup(benchmark::State& state) {
     BenchDatabase& bench = DatabaseOf(static_cast<int>(state.range(0)));
+    const bool sealed = state.range(1) != 0;
+    std::string error;
+    if (!bench.SealBackups(sealed, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     ConfirmingSink sink;
     hv::SetMessageSink(&sink);
     StageClock stages;
     hv::BackupOptions options;
     options.progress = &stages;
+    const fs::path archive = bench.archive(sealed);
     for (auto _ : state) {
         stages.Start();
-        if (!hv::BackupDatabase(bench.database().string(), bench.archive().string(), options).ok)
+        if (!hv::BackupDatabase(bench.database().string(), archive.string(), options).ok)
             state.SkipWithError(sink.lastMessage.c_str());
     }
     hv::SetMessageSink(nullptr);
-    ReportFigures(state, bench.database(), bench.archive());
+    ReportFigures(state, bench.database(), archive);
     state.counters["snapshot_s"] = stages.StageSeconds(0);
     state.counters["check_s"] = stages.StageSeconds(1);
     state.counters["deflate_s"] = stages.StageSeconds(2);
 }
 
+// Restores the archive the backup of the same size and kind wrote (or writes it first).
 void BM_Restore(benchmark::State& state) {
     BenchDatabase& bench = DatabaseOf(static_cast<int>(state.range(0)));
+    const bool sealed = state.range(1) != 0;
+    const fs::path archive = bench.archive(sealed);
     ConfirmingSink sink;
     hv::SetMessageSink(&sink);
-    if (!fs::exists(bench.archive()))
-        hv::BackupDatabase(bench.database().string(), bench.archive().string());
+    std::string error;
+    if (!fs::exists(archive) &&
+        (!bench.SealBackups(sealed, error) ||
+         !hv::BackupDatabase(bench.database().string(), archive.string()).ok)) {
+        state.SkipWithError(error.empty() ? sink.lastMessage.c_str() : error.c_str());
+        hv::SetMessageSink(nullptr);
+        return;
+    }
+    const hv::BackupOptions options = bench.RestoreOptions(sealed);
     for (auto _ : state) {
         const hv::RestoreResult result =
-            hv::RestoreDatabase(bench.archive().string(), bench.database().string());
+            hv::RestoreDatabase(archive.string(), bench.database().string(), options);
         if (result.outcome != hv::RestoreOutcome::Restored)
             state.SkipWithError(sink.lastMessage.c_str());
     }
     hv::SetMessageSink(nullptr);
-    ReportFigures(state, bench.database(), bench.archive());
+    ReportFigures(state, bench.database(), archive);
 }
 
-// Sizes in megabytes; each runs its backup before its restore, smallest size first, so the
-// peak memory after the small size can be compared with the peak after the large one.
-BENCHMARK(BM_Backup)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Restore)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Backup)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Restore)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Sizes in megabytes, plain (0) and sealed (1); each runs its backup before its restore,
+// smallest size first, so the peak memory after the small size can be compared with the
+// peak after the large one.
+BENCHMARK(BM_Backup)->Args({20, 0})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Restore)->Args({20, 0})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Backup)->Args({20, 1})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Restore)->Args({20, 1})->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Backup)->Args({200, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Restore)->Args({200, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Backup)->Args({200, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Restore)->Args({200, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

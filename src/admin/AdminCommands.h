@@ -43,6 +43,7 @@ int RunOperator(const AdminArgs& args);
 int RunAudit(const AdminArgs& args);
 int RunUpgradeDb(const AdminArgs& args);
 int RunErase(const AdminArgs& args);
+int RunBackupKey(const AdminArgs& args);
 
 namespace hv {
 class CAdoDb;

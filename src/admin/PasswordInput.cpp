@@ -39,23 +39,55 @@ std::optional<std::string> SignInPassword(const std::string& name, bool fromInpu
     return answer;
 }
 
-std::optional<std::string> NewPassword(const std::string& name, bool fromInput) {
+namespace {
+
+// A new secret: the next line of standard input, or asked twice on the terminal (both
+// answers must be the same). what names it in the messages ("the new password of ann"),
+// kind names the answers ("passwords").
+std::optional<std::string> NewSecret(const std::string& what, const std::string& kind,
+                                     const std::string& question, const std::string& again,
+                                     bool fromInput) {
     if (fromInput) {
         const auto line = ReadInputLine();
         if (!line)
-            std::cerr << "halvoret-admin: standard input ended before the new password of " << name
-                      << ".\n";
+            std::cerr << "halvoret-admin: standard input ended before " << what << ".\n";
         return line;
     }
-    const auto first = AskHidden("New password of " + name + ": ");
+    const auto first = AskHidden(question);
     if (!first) {
-        SayNotGiven("the new password of " + name);
+        SayNotGiven(what);
         return std::nullopt;
     }
-    const auto second = AskHidden("The same password again: ");
+    const auto second = AskHidden(again);
     if (second != first) {
-        std::cerr << "halvoret-admin: the two passwords differ; nothing was changed.\n";
+        std::cerr << "halvoret-admin: the two " << kind << " differ; nothing was changed.\n";
         return std::nullopt;
     }
     return first;
+}
+
+} // namespace
+
+std::optional<std::string> NewPassword(const std::string& name, bool fromInput) {
+    return NewSecret("the new password of " + name, "passwords", "New password of " + name + ": ",
+                     "The same password again: ", fromInput);
+}
+
+std::optional<std::string> NewPassphrase(bool fromInput) {
+    return NewSecret("the passphrase of the key file", "passphrases",
+                     "Passphrase of the new key file: ", "The same passphrase again: ", fromInput);
+}
+
+std::optional<std::string> KeyFilePassphrase(const std::string& keyFile, bool fromInput) {
+    const std::string what = "the passphrase of " + keyFile;
+    if (fromInput) {
+        const auto line = ReadInputLine();
+        if (!line)
+            std::cerr << "halvoret-admin: standard input ended before " << what << ".\n";
+        return line;
+    }
+    const auto answer = AskHidden("Passphrase of " + keyFile + ": ");
+    if (!answer)
+        SayNotGiven(what);
+    return answer;
 }

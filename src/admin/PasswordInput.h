@@ -19,3 +19,10 @@ std::optional<std::string> SignInPassword(const std::string& name, bool fromInpu
 // terminal (both answers must be the same). nullopt, with the reason on stderr, when there is
 // none.
 std::optional<std::string> NewPassword(const std::string& name, bool fromInput);
+
+// A new passphrase for a backup key file, asked and read as NewPassword.
+std::optional<std::string> NewPassphrase(bool fromInput);
+
+// The passphrase of an existing key file: the next line of standard input, or asked once on
+// the terminal.
+std::optional<std::string> KeyFilePassphrase(const std::string& keyFile, bool fromInput);

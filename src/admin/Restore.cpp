@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "PasswordInput.h"
 #include "backup/DatabaseRestore.h"
 #include "data/DatabaseLocation.h"
 #include "data/MessageSink.h"
@@ -27,17 +28,23 @@ private:
 };
 
 void PrintRestoreUsage() {
-    std::cerr << "usage: halvoret-admin restore --yes ZIP\n";
+    std::cerr << "usage: halvoret-admin restore --yes [--key KEYFILE [--passphrase-stdin]] ZIP\n";
 }
 
 } // namespace
 
 int RunRestore(const AdminArgs& args) {
-    bool confirmed = false;
-    std::string archive;
-    for (const std::string& arg : args) {
+    bool confirmed = false, passphraseFromInput = false;
+    std::string archive, keyFile;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--yes") {
             confirmed = true;
+        } else if (arg == "--key" && keyFile.empty() && i + 1 < args.size() &&
+                   !args[i + 1].empty()) {
+            keyFile = args[++i];
+        } else if (arg == "--passphrase-stdin" && !passphraseFromInput) {
+            passphraseFromInput = true;
         } else if (archive.empty() && !arg.starts_with("--")) {
             archive = arg;
         } else {
@@ -45,7 +52,7 @@ int RunRestore(const AdminArgs& args) {
             return 2;
         }
     }
-    if (archive.empty()) {
+    if (archive.empty() || (passphraseFromInput && keyFile.empty())) {
         PrintRestoreUsage();
         return 2;
     }
@@ -56,8 +63,16 @@ int RunRestore(const AdminArgs& args) {
                   << archive << "; nothing was changed. Run it again with --yes to confirm.\n";
         return 2;
     }
+    hv::BackupOptions options;
+    if (!keyFile.empty()) {
+        const std::optional<std::string> passphrase =
+            KeyFilePassphrase(keyFile, passphraseFromInput);
+        if (!passphrase)
+            return 1;
+        options.unsealWith = hv::BackupOptions::KeyFileAndPassphrase{keyFile, *passphrase};
+    }
     ConfirmedSink sink;
-    const hv::RestoreResult result = hv::RestoreDatabase(archive, database);
+    const hv::RestoreResult result = hv::RestoreDatabase(archive, database, options);
     if (result.outcome != hv::RestoreOutcome::Restored)
         return 1;
     std::cout << "Restore finished: " << where << " now holds the database of " << archive << ".\n";

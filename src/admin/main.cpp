@@ -58,10 +58,20 @@ constexpr std::array kCommands{
                  "once the new one is complete); a damaged database is packed all the same, "
                  "with a warning and exit status 3",
                  &RunBackup, Gate::SignIn, &Always<BackupRegister>},
-    AdminCommand{"restore", "--yes ZIP",
+    AdminCommand{"restore", "--yes [--key KEYFILE [--passphrase-stdin]] ZIP",
                  "replace the register by the database in a backup archive; --yes confirms the "
-                 "replacement (run it while the program is closed)",
+                 "replacement (run it while the program is closed); a sealed archive needs "
+                 "--key and the key file's passphrase, asked on the terminal or read from "
+                 "standard input",
                  &RunRestore, Gate::SignInWhereReadable, &Always<RestoreRegister>},
+    AdminCommand{"backup-key", "new KEYFILE [--passphrase-stdin]",
+                 "make a key pair: every backup from now on is sealed to its public key, kept "
+                 "in the register; the secret key goes to KEYFILE (a new file), sealed with a "
+                 "passphrase asked twice on the terminal or read from standard input",
+                 &RunBackupKey, Gate::SignIn, &Always<ManageBackupKey>},
+    AdminCommand{"backup-key", "remove",
+                 "forget the backup key: backups are plain zip archives again", &RunBackupKey,
+                 Gate::SignIn, &Always<ManageBackupKey>},
     AdminCommand{"import-persons", "[--create-group] [--dry-run] GROUP FILE",
                  "import the persons of a CSV file into a group (its name, or # and its "
                  "GroupID): every row, or none when any row is not valid",

@@ -202,7 +202,9 @@ TEST_F(FileUpgradeTest, AnOlderFileIsCopiedAsideThenUpgradedWithItsRowsIntact) {
     const std::string copy = install.databasePath() + ".before-upgrade-2026-03-04-050607";
     EXPECT_EQ(upgrade.copyPath, copy);
     EXPECT_NE(upgrade.message.find(copy), std::string::npos) << upgrade.message;
-    EXPECT_NE(upgrade.message.find("upgraded to version 3"), std::string::npos) << upgrade.message;
+    EXPECT_NE(upgrade.message.find("upgraded to version " + std::to_string(kRegisterVersion)),
+              std::string::npos)
+        << upgrade.message;
 
     CAdoDb db;
     ASSERT_TRUE(db.Open());
@@ -219,7 +221,7 @@ TEST_F(FileUpgradeTest, AnOlderFileIsCopiedAsideThenUpgradedWithItsRowsIntact) {
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 1u);
     EXPECT_EQ(entries->front().action, "register.upgraded");
-    EXPECT_EQ(entries->front().detail, "version 1 to 3");
+    EXPECT_EQ(entries->front().detail, "version 1 to " + std::to_string(kRegisterVersion));
     EXPECT_TRUE(VerifyTrail(db).intact);
 
     // The copy is the register as it was.

@@ -43,6 +43,7 @@ const ActionCase kActions[] = {
     {Action::ConnectRegister, false, "Only an administrator may connect or move the register."},
     {Action::ManageAccounts, false, "Only an administrator may manage operator accounts."},
     {Action::ErasePersons, false, "Only an administrator may erase persons."},
+    {Action::ManageBackupKey, false, "Only an administrator may manage the backup key."},
 };
 
 TEST(AccessRolesTest, EachRoleMayTakeExactlyItsActions) {

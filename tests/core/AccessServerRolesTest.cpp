@@ -421,7 +421,7 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheSecondVersion) {
     const auto entries = ReadTrail(owner);
     ASSERT_TRUE(entries);
     ASSERT_FALSE(entries->empty());
-    EXPECT_EQ(entries->back().detail, "version 2 to 3");
+    EXPECT_EQ(entries->back().detail, "version 2 to " + std::to_string(kRegisterVersion));
     // The station role is now known as this register's own, so the first account moves it
     // to the narrow group role (not done here: the group roles belong to the whole server,
     // which other tests share).
@@ -476,7 +476,7 @@ TEST_P(ServerRolesTest, TheOwnerUpgradesARegisterOfTheFirstVersion) {
     ASSERT_TRUE(entries);
     ASSERT_EQ(entries->size(), 1u);
     EXPECT_EQ(entries->front().action, "register.upgraded");
-    EXPECT_EQ(entries->front().detail, "version 1 to 3");
+    EXPECT_EQ(entries->front().detail, "version 1 to " + std::to_string(kRegisterVersion));
     EXPECT_EQ(entries->front().operatorName, "postgres");
 
     CAdoDb::CloseIdleConnections();

@@ -50,7 +50,7 @@ TEST_P(SchemaTest, EveryTableExistsWithItsColumnsInOrder) {
                      "current_schema()"
                    : "select count(*) as cnt from sqlite_master where type='table' and name not "
                      "like 'sqlite%'"));
-    EXPECT_EQ(db.GetLong("cnt"), 50);
+    EXPECT_EQ(db.GetLong("cnt"), 51);
 
     const std::vector<std::pair<std::string, std::vector<std::string>>> fixed = {
         {"GroupList", {"GroupID", "Name", "Description"}},

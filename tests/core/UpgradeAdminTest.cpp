@@ -41,7 +41,9 @@ TEST_P(UpgradeAdminTest, AnOlderRegisterIsBroughtForwardBeforeItIsUsed) {
     if (!OnServer()) {
         // The file: upgraded as the command starts, the copy named, the command run.
         ASSERT_EQ(Anonymous("operator list"), 0) << Err();
-        EXPECT_NE(Err().find("was upgraded to version 3"), std::string::npos) << Err();
+        EXPECT_NE(Err().find("was upgraded to version " + std::to_string(kRegisterVersion)),
+                  std::string::npos)
+            << Err();
         EXPECT_NE(Err().find("DataBase.mdb.before-upgrade-"), std::string::npos) << Err();
         EXPECT_EQ(Version(), kRegisterVersion);
         EXPECT_EQ(Anonymous("upgrade-db DataBase/DataBase.mdb"), 2);
@@ -54,7 +56,9 @@ TEST_P(UpgradeAdminTest, AnOlderRegisterIsBroughtForwardBeforeItIsUsed) {
 
     const std::string url = ShellWord(install.databaseUrl());
     ASSERT_EQ(Anonymous("upgrade-db " + url), 0) << Err();
-    EXPECT_NE(Out().find("was upgraded from version 1 to 3"), std::string::npos) << Out();
+    EXPECT_NE(Out().find("was upgraded from version 1 to " + std::to_string(kRegisterVersion)),
+              std::string::npos)
+        << Out();
     EXPECT_EQ(Version(), kRegisterVersion);
     EXPECT_EQ(Anonymous("operator list"), 0) << Err();
     EXPECT_EQ(CountRows("SELECT count(*) FROM Examer"), 1);

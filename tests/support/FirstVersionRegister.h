@@ -22,6 +22,11 @@ inline void DropAccountFunctions(CAdoDb& db) {
 // stations, which belongs to the whole server, may stay).
 inline void MakeSecondVersion(CAdoDb& db) {
     DropAccountFunctions(db);
+    for (const TableDef& table : SchemaTables()) {
+        if (table.since > 2) {
+            ASSERT_TRUE(db.Execute("DROP TABLE " + table.name)) << db.LastError();
+        }
+    }
     ASSERT_TRUE(db.Execute("UPDATE RegisterVersion SET Version = 2")) << db.LastError();
 }
 

@@ -196,11 +196,12 @@ void TestCPelmoraApp::theRegisterVersionIsSettledAtStart_data() {
     QTest::addColumn<QString>("says");
     // The released program's register had neither version, accounts nor trail.
     QTest::newRow("older file register")
-        << "DROP TABLE RegisterVersion; DROP TABLE Operator; DROP TABLE Trail;" << true
-        << "The register DataBase/DataBase.mdb was upgraded to version 3";
+        << "DROP TABLE RegisterVersion; DROP TABLE Operator; DROP TABLE Trail; DROP TABLE "
+           "BackupKey;"
+        << true << "The register DataBase/DataBase.mdb was upgraded to version 4";
     QTest::newRow("register of a newer program")
-        << "UPDATE RegisterVersion SET Version = 4;" << false
-        << "is a register of version 4, made by a newer program";
+        << "UPDATE RegisterVersion SET Version = 5;" << false
+        << "is a register of version 5, made by a newer program";
 }
 
 void TestCPelmoraApp::theRegisterVersionIsSettledAtStart() {

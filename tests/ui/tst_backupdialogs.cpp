@@ -1,16 +1,20 @@
 #include "ModalDriver.h"
 #include "RecordingSink.h"
+#include "Screenshots.h"
 #include "TestDatabase.h"
+#include "backup/BackupKey.h"
 #include "backup/DatabaseBackup.h"
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "ui/app/GuiMessageSink.h"
 #include "ui/backup/CDlgBackup.h"
 #include "ui/backup/CDlgRestore.h"
+#include "ui/backup/CDlgSealedKey.h"
 #include "ui/widgets/FileDialog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -143,6 +147,9 @@ private slots:
     void restoreAnsweredYesReplacesTheDatabaseAndEndsTheProgram();
     void rejectedArchiveIsReportedAndChangesNothing();
     void programsMessageBoxesAnswerTheWorker();
+    void sealedRestoreAsksForKeyFileAndPassphrase();
+    void sealedRestoreWithTheWrongPassphraseChangesNothing();
+    void cancellingTheKeyQuestionClosesTheRestore();
 
 private:
     // Presses Start on the dialog once it shows.
@@ -165,8 +172,50 @@ private:
         return archive;
     }
 
+    // A sealed backup of the database as it is now (its key file and passphrase made
+    // first); then a person added that the backup lacks.
+    fs::path SealedArchiveThenChange() {
+        const hv::Outcome made = hv::MakeBackupKey(hv::ConfiguredDatabase(), KeyFile(), kKey);
+        if (!made)
+            qWarning() << made.message.c_str();
+        AddPerson("Saved");
+        const fs::path archive = m_install->path() / "Sealed.zip";
+        hv::BackupDatabase(m_live.string(), archive.string());
+        AddPerson("Later");
+        return archive;
+    }
+    fs::path KeyFile() const { return m_install->path() / "backup.key"; }
+    static constexpr const char* kKey = "the passphrase";
+
+    // Presses Start on the restore dialog once it shows, then answers the key question that
+    // Start opens with the key file (chosen through Browse...) and passphrase.
+    std::unique_ptr<ModalDriver> StartAndAnswerKey(const std::string& passphrase, bool& asked) {
+        return std::make_unique<ModalDriver>([this, passphrase, &asked](QWidget* modal) {
+            auto* restore = qobject_cast<BackupDialogBase*>(modal);
+            QVERIFY(restore);
+            m_keyDriver = std::make_unique<ModalDriver>([this, passphrase, &asked](QWidget* w) {
+                auto* ask = qobject_cast<CDlgSealedKey*>(w);
+                QVERIFY(ask);
+                asked = true;
+                QCOMPARE(ask->windowTitle(), QStringLiteral("Sealed backup"));
+                QVERIFY(!ask->OkButton()->isEnabled());
+                FileDialog::setNextFileName(QString::fromStdString(KeyFile().string()));
+                ask->BrowseButton()->click();
+                QCOMPARE(ask->KeyFileEdit()->text(), QString::fromStdString(KeyFile().string()));
+                QVERIFY(!ask->OkButton()->isEnabled());
+                QCOMPARE(ask->PassphraseEdit()->echoMode(), QLineEdit::Password);
+                QTest::keyClicks(ask->PassphraseEdit(), QString::fromStdString(passphrase));
+                QVERIFY(ask->OkButton()->isEnabled());
+                SaveScreenshot(*ask, QStringLiteral("sealed-backup-key"));
+                ask->OkButton()->click();
+            });
+            restore->StartButton()->click();
+        });
+    }
+
     std::unique_ptr<hv::test::TestInstallation> m_install;
     std::unique_ptr<hv::test::RecordingSink> m_sink;
+    std::unique_ptr<ModalDriver> m_keyDriver;
     fs::path m_live;
 };
 
@@ -302,6 +351,63 @@ void TestBackupDialogs::programsMessageBoxesAnswerTheWorker() {
 
     QCOMPARE(finished.captions + question.captions,
              (QStringList{QStringLiteral("Pelmora"), QStringLiteral("Pelmora")}));
+}
+
+void TestBackupDialogs::sealedRestoreAsksForKeyFileAndPassphrase() {
+    const fs::path archive = SealedArchiveThenChange();
+    FileDialog::setNextFileName(QString::fromStdString(archive.string()));
+    CountingRestore dialog;
+    bool asked = false;
+    auto driver = StartAndAnswerKey(kKey, asked);
+
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+
+    QVERIFY(asked);
+    QCOMPARE(FileDialog::lastRequest().caption, QStringLiteral("Open key file"));
+    QCOMPARE(m_sink->questions, std::vector<std::string>{kQuestion});
+    QCOMPARE(m_sink->messages, std::vector<std::string>{kRestoreFinished});
+    QCOMPARE(CountPersons("Saved"), 1);
+    QCOMPARE(CountPersons("Later"), 0);
+    QCOMPARE(dialog.programEnds, 1);
+}
+
+void TestBackupDialogs::sealedRestoreWithTheWrongPassphraseChangesNothing() {
+    const fs::path archive = SealedArchiveThenChange();
+    const std::string before = ReadBytes(m_live);
+    FileDialog::setNextFileName(QString::fromStdString(archive.string()));
+    CountingRestore dialog;
+    bool asked = false;
+    auto driver = StartAndAnswerKey("not the passphrase", asked);
+
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+
+    QVERIFY(asked);
+    QVERIFY(m_sink->questions.empty());
+    QCOMPARE(m_sink->messages.size(), std::size_t{1});
+    QVERIFY2(m_sink->messages.front().starts_with("The passphrase does not open the key file"),
+             m_sink->messages.front().c_str());
+    QVERIFY(ReadBytes(m_live) == before);
+    QCOMPARE(dialog.programEnds, 0);
+}
+
+void TestBackupDialogs::cancellingTheKeyQuestionClosesTheRestore() {
+    const fs::path archive = SealedArchiveThenChange();
+    const std::string before = ReadBytes(m_live);
+    FileDialog::setNextFileName(QString::fromStdString(archive.string()));
+    CountingRestore dialog;
+    auto driver = std::make_unique<ModalDriver>([this](QWidget* modal) {
+        m_keyDriver = std::make_unique<ModalDriver>([](QWidget* w) {
+            QVERIFY(qobject_cast<CDlgSealedKey*>(w));
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        qobject_cast<BackupDialogBase*>(modal)->StartButton()->click();
+    });
+
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+
+    QVERIFY(m_keyDriver->Handled());
+    QVERIFY(m_sink->messages.empty());
+    QVERIFY(ReadBytes(m_live) == before);
 }
 
 QTEST_MAIN(TestBackupDialogs)

@@ -16,7 +16,7 @@ namespace {
 
 // The analysis of the test: a test analysed before keeps its values. False when it could not
 // run, or a value or a page could not be stored (already reported).
-bool AnalyseTheTest(std::int32_t measId) {
+bool AnalyseForPdf(std::int32_t measId) {
     hv::CAnalysisRun run(measId);
     return AnalyseTest(run, measId);
 }
@@ -47,7 +47,7 @@ int RunPdf(const AdminArgs& args) {
         std::cerr << "usage: halvoret-admin pdf MEASID FILE.pdf\n";
         return 2;
     }
-    if (!AnalyseTheTest(parsed.measId))
+    if (!AnalyseForPdf(parsed.measId))
         return 1;
     const auto plan = hv::WholeTestPlan(parsed.measId);
     if (!plan) {

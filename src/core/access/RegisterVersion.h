@@ -11,8 +11,9 @@ namespace hv {
 // The register records its schema version (table RegisterVersion, one row). A register
 // made by the first released program has no such table: version 1, no accounts and no
 // trail. Version 3 added, on a server, the functions of the accounts and the group role
-// halvoret_sign_in. This program writes and reads version kRegisterVersion.
-inline constexpr int kRegisterVersion = 3;
+// halvoret_sign_in. Version 4 added the public key backups are sealed to (BackupKey). This
+// program writes and reads version kRegisterVersion.
+inline constexpr int kRegisterVersion = 4;
 
 // The version of the open register; nullopt when it could not be read.
 std::optional<int> ReadRegisterVersion(CAdoDb& db);

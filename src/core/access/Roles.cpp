@@ -46,6 +46,8 @@ std::string_view ActionWords(Action action) {
         return "manage operator accounts";
     case Action::ErasePersons:
         return "erase persons";
+    case Action::ManageBackupKey:
+        return "manage the backup key";
     }
     return "do this";
 }

@@ -30,6 +30,7 @@ enum class Action {
     ConnectRegister, // connect, migrate, upgrade-db
     ManageAccounts,  // add, disable, enable accounts and set passwords; read the trail
     ErasePersons,    // erase persons from the admin tool, one or all not tested since a day
+    ManageBackupKey, // make or remove the key backups are sealed to
 };
 
 // Whether a role may take an action.

@@ -100,6 +100,7 @@ std::vector<std::string> AdminGrants() {
             to,
         "GRANT INSERT, UPDATE (Name, Role, PasswordHash, Active) ON Operator" + to,
         "GRANT SELECT ON Trail" + to,
+        "GRANT INSERT, DELETE ON BackupKey" + to,
     };
 }
 

@@ -3,7 +3,10 @@
 #include "backup/BackupProgress.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace hv {
 
@@ -25,6 +28,12 @@ struct BackupOptions {
     BackupProgress* progress = nullptr;
     // How long a restore waits for another connection to let go of the live database.
     std::chrono::milliseconds busyTimeout{5000};
+    // The key file and its passphrase that open a sealed archive (restore only).
+    struct KeyFileAndPassphrase {
+        std::filesystem::path keyFile;
+        std::string passphrase;
+    };
+    std::optional<KeyFileAndPassphrase> unsealWith;
     // Test seam: asked at each fault point; true makes that step fail.
     std::function<bool(FaultPoint)> injectFault;
 

@@ -4,7 +4,9 @@
 #include "access/Trail.h"
 #include "access/TrailTexts.h"
 #include "backup/BackupArchive.h"
+#include "backup/BackupKey.h"
 #include "backup/DatabaseFiles.h"
+#include "backup/SealedArchive.h"
 #include "backup/ServerRegister.h"
 #include "common/WorkFiles.h"
 #include "data/MessageSink.h"
@@ -48,6 +50,42 @@ Outcome RecordBackup(const DatabaseLocation& database) {
     return AppendTrail(db, {TrailAction::BackupWritten, {}, {}, {}, {}});
 }
 
+// The public key the register's backups are sealed to, read from its snapshot; nullopt for
+// plain backups. False with the reason when it cannot be read: a register whose backups are
+// sealed is never packed plain.
+bool ReadSealingKey(const fs::path& snapshot, std::optional<BackupPublicKey>& key,
+                    std::string& error) {
+    CAdoDb db;
+    db.KeepFailures(true);
+    if (!db.Open(snapshot.string())) {
+        error = db.LastError();
+        return false;
+    }
+    StoredBackupKey stored = ReadBackupKey(db);
+    if (!stored.ok) {
+        error = stored.message;
+        return false;
+    }
+    key = std::move(stored.key);
+    return true;
+}
+
+// Packs the snapshot into the archive's work file: a plain zip archive, or, when the register
+// has a backup key, the zip archive sealed to it. The plain archive of a sealed backup is
+// made in the snapshot's folder, the register's own, and never beside the target.
+bool PackSnapshot(const fs::path& snapshot, const std::optional<BackupPublicKey>& sealTo,
+                  const fs::path& archive, const BackupOptions& options, std::string& error) {
+    const auto refused = [&options] { return options.Refused(FaultPoint::WriteArchive); };
+    if (!sealTo)
+        return WriteSingleEntryArchive(archive, kBackupEntryName, snapshot,
+                                       ProgressStage(options.progress, 0.35, 1.0), refused, error);
+    WorkFile packed;
+    return packed.Create(snapshot, "packed", error) &&
+           WriteSingleEntryArchive(packed.path(), kBackupEntryName, snapshot,
+                                   ProgressStage(options.progress, 0.35, 0.85), refused, error) &&
+           SealArchive(packed.path(), *sealTo, archive, refused, error);
+}
+
 // Writes the archive. A database that fails its check is packed all the same (a copy is
 // worth most when the database is damaged); damage then says why.
 bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
@@ -73,6 +111,10 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
                : !SnapshotDatabase(database.target, snapshot.path(), copying, error))
         return false;
     CheckRestorableDatabase(snapshot.path(), damage);
+    // The key is the one of the register as copied.
+    std::optional<BackupPublicKey> sealTo;
+    if (!ReadSealingKey(snapshot.path(), sealTo, error))
+        return false;
     ReportProgress(options.progress, 0.35);
 
     if (options.Refused(FaultPoint::CreateArchive)) {
@@ -81,10 +123,7 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
     }
     PublishedFile archive;
     if (!archive.Create(target, "partial", error) ||
-        !WriteSingleEntryArchive(
-            archive.path(), kBackupEntryName, snapshot.path(),
-            ProgressStage(options.progress, 0.35, 1.0),
-            [&options] { return options.Refused(FaultPoint::WriteArchive); }, error))
+        !PackSnapshot(snapshot.path(), sealTo, archive.path(), options, error))
         return false;
     snapshot.Discard();
 

@@ -4,6 +4,8 @@
 #include "access/Trail.h"
 #include "backup/BackupArchive.h"
 #include "backup/DatabaseFiles.h"
+#include "backup/SealTexts.h"
+#include "backup/SealedArchive.h"
 #include "backup/ServerRegister.h"
 #include "common/WorkFiles.h"
 #include "data/MessageSink.h"
@@ -67,13 +69,55 @@ Outcome BringCopyForward(const fs::path& copy) {
     return BringRegisterForward(db);
 }
 
+Failure SealFailure(std::string_view text) {
+    return {std::string(text) + std::string(texts::kDatabaseUnchanged)};
+}
+
+// Decrypts a sealed archive into the work file unsealed, beside the copy (so its plain
+// bytes stay in the register's own folder). Empty on success.
+std::optional<Failure> UnsealBeside(const fs::path& archive, const WorkFile& copy,
+                                    const BackupOptions& options, WorkFile& unsealed) {
+    if (!options.unsealWith)
+        return SealFailure(texts::kSealedNeedsKey);
+    const OpenedKey opened =
+        OpenBackupKeyFile(options.unsealWith->keyFile, options.unsealWith->passphrase);
+    if (!opened.key)
+        return SealFailure(opened.message);
+    std::string reason;
+    if (!unsealed.Create(copy.path(), "unsealed", reason))
+        return Unchanged(texts::kCannotExtract, reason);
+    switch (UnsealArchive(archive, *opened.key, unsealed.path(), reason)) {
+    case UnsealProblem::None:
+        return std::nullopt;
+    case UnsealProblem::CannotWrite:
+        return OutOfSpace(copy.path()) ? DiskFull(copy.path())
+                                       : Unchanged(texts::kCannotExtract, reason);
+    case UnsealProblem::NotSealed:
+    case UnsealProblem::TooNew:
+    case UnsealProblem::OtherKey:
+    case UnsealProblem::Damaged:
+    case UnsealProblem::Incomplete:
+        break;
+    }
+    return SealFailure(reason);
+}
+
 // Extracts and checks the archive's database beside the live file. Empty on success. A step
-// that fails while the disk has no room left blames the disk, not the backup.
-std::optional<Failure> PrepareCopy(const fs::path& archive, const WorkFile& copy,
+// that fails while the disk has no room left blames the disk, not the backup. A sealed
+// archive is decrypted first, beside the copy.
+std::optional<Failure> PrepareCopy(const fs::path& sealedOrPlain, const WorkFile& copy,
                                    const BackupOptions& options) {
+    fs::path archive = sealedOrPlain;
+    WorkFile unsealed;
+    if (IsSealedArchive(sealedOrPlain)) {
+        if (std::optional<Failure> failure = UnsealBeside(sealedOrPlain, copy, options, unsealed))
+            return failure;
+        archive = unsealed.path();
+    }
     std::string reason;
     const ArchiveProblem problem = ExtractBackupEntry(
         archive, kBackupEntryName, copy.path(), ProgressStage(options.progress, 0.0, 0.8), reason);
+    unsealed.Discard();
     if (problem == ArchiveProblem::CannotWrite && OutOfSpace(copy.path()))
         return DiskFull(copy.path());
     if (problem != ArchiveProblem::None)

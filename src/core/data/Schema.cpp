@@ -233,6 +233,9 @@ std::vector<TableDef> BuildTables() {
                        {"PreviousHash", kText},
                        {"Hash", kText}},
                       2});
+    // The public key every backup is sealed to, one row when backups are sealed; its
+    // secret half is kept in a key file away from the station.
+    tables.push_back({"BackupKey", {{"KeyId", kText}, {"PublicKey", kText}}, 4});
     return tables;
 }
 

@@ -59,7 +59,7 @@ int ValueColumnCount(int reportNumber);
 // "Value%02d" of a 1-based item number.
 std::string ValueColumnName(int item);
 
-// All 50 tables, in creation order.
+// All 51 tables, in creation order.
 const std::vector<TableDef>& SchemaTables();
 // A table by name in any letter case; nullptr when it is not one of ours.
 const TableDef* FindTable(std::string_view name);

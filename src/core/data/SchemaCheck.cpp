@@ -56,18 +56,34 @@ std::optional<std::vector<std::string>> ExistingTables(CAdoDb& db) {
     return found;
 }
 
+namespace {
+
+// The version the register records; a version that cannot be read counts as the first
+// one's successor, so every table added later is optional and every earlier one required.
+int RecordedVersion(CAdoDb& db) {
+    if (!db.OpenRecordset(std::string("SELECT max(Version) AS version FROM ") + kVersionTable))
+        return 2;
+    const DbValue version = db.Field("version");
+    db.CloseRecordset();
+    return version.IsNull() ? 2 : static_cast<int>(version.AsInt64());
+}
+
+} // namespace
+
 std::optional<std::string> SchemaProblem(CAdoDb& db) {
     // A register of the first version has none of the tables added since, nor the table
-    // that records the version: it is one of ours, to be upgraded.
+    // that records the version: it is one of ours, to be upgraded. A later version lacks
+    // the tables of the versions after its own.
     const auto versionColumns = ReadTableColumns(db, kVersionTable);
     if (!versionColumns)
         return "the tables cannot be read (" + db.LastError() + ")";
     const bool firstVersion = versionColumns->empty();
+    const int held = firstVersion ? 1 : RecordedVersion(db);
     for (const TableDef& table : SchemaTables()) {
         const auto columns = ReadTableColumns(db, table.name);
         if (!columns)
             return "the tables cannot be read (" + db.LastError() + ")";
-        if (columns->empty() && firstVersion && table.since > 1)
+        if (columns->empty() && table.since > held)
             continue;
         if (columns->empty())
             return "the table " + table.name + " is missing";
