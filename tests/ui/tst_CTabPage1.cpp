@@ -161,7 +161,8 @@ void TestCTabPage1::delReportDeletesThePickedTestsOnlyAfterYes() {
     QCOMPARE(m_sink->questions, (std::vector<std::string>{kDeleteQuestion, kDeleteQuestion}));
     QCOMPARE(Keys(*m_page), std::vector<int>{m_middle});
     QCOMPARE(Count("SELECT count(*) AS cnt FROM MeasData"), 1L);
-    QCOMPARE(Count("SELECT count(*) AS cnt FROM ReportValueAll WHERE MeasID=?", {m_newest}), 1L);
+    // The rows stored under a deleted test go with it.
+    QCOMPARE(Count("SELECT count(*) AS cnt FROM ReportValueAll WHERE MeasID=?", {m_newest}), 0L);
 }
 
 void TestCTabPage1::comparativeWantsExactlyTwoInRowOrder() {
