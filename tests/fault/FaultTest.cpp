@@ -459,8 +459,10 @@ bool AllowedEntry(const fs::path& relative, const Operation& op) {
     if (relative == FaultSpace::kFiller || op.outputs.count(relative.string()) ||
         relative == "Reports" || relative == "DataBase" || relative == "tmp")
         return true;
+    // The pages, their pictures, and the note of the test the pages are of.
     if (first == "Reports" && std::distance(relative.begin(), relative.end()) == 2)
-        return name.ends_with(".htm") || name.ends_with(".gif") || name.ends_with(".jpg");
+        return name.ends_with(".htm") || name.ends_with(".gif") || name.ends_with(".jpg") ||
+               name == ".test";
     if (first == "DataBase")
         return name.starts_with("DataBase.mdb.source") || name == "DataBase.mdb" ||
                name == "DataBase.mdb-wal" || name == "DataBase.mdb-shm" ||
