@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "PdfText.h"
 #include "TempDir.h"
 #include "printing/PdfAssembly.h"
@@ -41,11 +42,6 @@ void WritePdf(const fs::path& file, const std::vector<std::string>& pageTexts, d
     const std::string name = file.string(); // the writer keeps the name
     QPDFWriter writer(pdf, name.c_str());
     writer.write();
-}
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 struct Outline {
