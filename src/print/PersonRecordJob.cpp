@@ -26,8 +26,10 @@ bool PersonRecordJob::Start() {
         return false;
     }
     m_documents = m_folder.AnalysedTests();
+    // Whoever shows the progress may let events run, a cancel among them.
     emit progress(1, Steps());
-    NextDocument();
+    if (m_running)
+        NextDocument();
     return m_running;
 }
 
@@ -88,7 +90,8 @@ void PersonRecordJob::OnDocumentFinished(bool ok) {
     }
     ++m_next;
     emit progress(1 + static_cast<int>(m_next), Steps());
-    NextDocument();
+    if (m_running)
+        NextDocument();
 }
 
 void PersonRecordJob::Fail(const std::string& reason) {

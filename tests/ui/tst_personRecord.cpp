@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -133,8 +134,13 @@ void TestPersonRecord::writesTheRecordWithADocumentPerAnalysedTest() {
 }
 
 void TestPersonRecord::cancelLeavesNoFolder() {
-    Press(Out(QStringLiteral("Anna")), [](QProgressDialog& window) { window.cancel(); });
-    QVERIFY(m_sink->messages.empty());
+    // As the operator does: the window's Cancel button.
+    Press(Out(QStringLiteral("Anna")), [](QProgressDialog& window) {
+        auto* cancel = window.findChild<QPushButton*>();
+        QVERIFY(cancel);
+        cancel->click();
+    });
+    QCOMPARE(m_sink->messages, std::vector<std::string>{});
     QVERIFY(fs::is_empty(m_install->path() / "out"));
     // Cancelling the folder chooser writes nothing either.
     Press(QString());
@@ -143,13 +149,18 @@ void TestPersonRecord::cancelLeavesNoFolder() {
 }
 
 void TestPersonRecord::anExistingFolderIsRefused() {
-    const QString folder = Out(QStringLiteral("Taken"));
-    fs::create_directory(folder.toStdString());
-    Press(folder);
+    // The dialog opens a folder chosen by name rather than returning it: an existing name
+    // reaches the command as a file.
+    const QString taken = Out(QStringLiteral("Taken"));
+    std::ofstream(taken.toStdString()) << "kept";
+    Press(taken);
     QCOMPARE(m_sink->messages, std::vector<std::string>{hv::texts::FillText(
                                    hv::texts::kRecordNotWritten,
-                                   {folder.toStdString(), hv::texts::kRecordTargetExists})});
-    QVERIFY(fs::is_empty(folder.toStdString()));
+                                   {taken.toStdString(), hv::texts::kRecordTargetExists})});
+    QCOMPARE(
+        std::distance(fs::directory_iterator(m_install->path() / "out"), fs::directory_iterator()),
+        1);
+    QVERIFY(fs::is_regular_file(taken.toStdString()));
 }
 
 void TestPersonRecord::theCommandWaitsForAPerson() {
