@@ -4,6 +4,7 @@
 #include "FullDisk.h"
 #include "access/Trail.h"
 #include "analysis/AnalysisRun.h"
+#include "analysis/PageFragments.h"
 #include "data/Schema.h"
 #include "exchange/FormulaGuard.h"
 #include "exchange/PersonRecordFolder.h"
@@ -229,7 +230,8 @@ TEST_P(PersonRecordTest, EveryStoredValueAndSummaryRowIsInTheRecord) {
     const Records values = ReadStrict(target() / "values.csv");
     const std::size_t meas = ColumnOf(values, "MeasID"), report = ColumnOf(values, "ReportNo"),
                       column = ColumnOf(values, "Column"), value = ColumnOf(values, "Value"),
-                      grade = ColumnOf(values, "Grade"), range = ColumnOf(values, "NormalRange");
+                      grade = ColumnOf(values, "Grade"), range = ColumnOf(values, "NormalRange"),
+                      shown = ColumnOf(values, "Shown");
     std::set<std::tuple<std::int32_t, int, int>> seen;
     for (std::size_t r = 1; r < values.size(); ++r) {
         const auto& row = values[r];
@@ -241,9 +243,12 @@ TEST_P(PersonRecordTest, EveryStoredValueAndSummaryRowIsInTheRecord) {
         ASSERT_LE(static_cast<std::size_t>(col), stored.size()) << number << ' ' << col;
         ExpectCell(row[value], stored[static_cast<std::size_t>(col - 1)],
                    std::to_string(number) + "/" + std::to_string(col));
-        // A graded item carries its range and grade as the page shows them.
-        if (number != 9 && number != 99)
+        // A graded item carries its value, range and grade as the page shows them.
+        if (number != 9 && number != 99) {
             EXPECT_FALSE(row[grade].empty() || row[range].empty()) << number << ' ' << col;
+            EXPECT_EQ(row[shown],
+                      page::FormatFixed3(stored[static_cast<std::size_t>(col - 1)].AsDouble()));
+        }
     }
     for (const std::int32_t measId : {k.analysed, k.later})
         for (const int number : ValueReportNumbers()) {

@@ -9,6 +9,7 @@
 #include "data/OperatorTexts.h"
 #include "exchange/PersonRecordTexts.h"
 #include "printing/PdfAssembly.h"
+#include "ui/app/CMainFrame.h"
 #include "ui/persons/CChildList.h"
 #include "ui/persons/CTabPage0.h"
 
@@ -31,6 +32,7 @@ private slots:
     void cancelLeavesNoFolder();
     void anExistingFolderIsRefused();
     void theCommandWaitsForAPerson();
+    void theCommandOnTheOperatorsScreen();
 
 private:
     // Presses the command; the file dialog is answered with folder (cancelled when empty),
@@ -171,6 +173,24 @@ void TestPersonRecord::theCommandWaitsForAPerson() {
     QVERIFY(button->isVisible());
     m_pane->SelectExamer(0);
     QVERIFY(!button->isEnabled());
+}
+
+// The frame as the operator has it, the person chosen: the command sits below the person's
+// data on Basic Info, whole and readable at the screen's size.
+void TestPersonRecord::theCommandOnTheOperatorsScreen() {
+    m_pane.reset();
+    CMainFrame frame;
+    frame.PersonPane()->FillTree();
+    frame.ShowPersonPane();
+    frame.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.PersonPane()->SelectExamer(m_person);
+    QPushButton* button = frame.PersonPane()->BasicInfoPage()->RecordButton();
+    QTRY_VERIFY(button->isVisible() && button->isEnabled());
+    const QRect shown(button->mapTo(&frame, QPoint(0, 0)), button->size());
+    QVERIFY(frame.rect().contains(shown));
+    QVERIFY(button->width() >= button->sizeHint().width());
+    SaveScreenshot(frame, QStringLiteral("person-record-frame"));
 }
 
 HALVORET_WEBENGINE_TEST_MAIN(TestPersonRecord)

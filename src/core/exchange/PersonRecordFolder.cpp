@@ -216,7 +216,7 @@ CsvRows TestRows(const RecordData& data) {
 CsvRows ValueRowsOf(const RecordData& data) {
     return [&data](CsvWriter& out, std::string&) {
         out.Text("MeasID").Text("ReportNo").Text("Report").Text("Column").Text("Item");
-        out.Text("Unit").Text("NormalRange").Text("Value").Text("Grade").EndRow();
+        out.Text("Unit").Text("NormalRange").Text("Value").Text("Shown").Text("Grade").EndRow();
         for (std::size_t t = 0; t < data.tests.size(); ++t) {
             const std::int32_t measId = data.tests[t].measId;
             int item = 0, slot = -1;
@@ -228,18 +228,19 @@ CsvRows ValueRowsOf(const RecordData& data) {
                 out.Integer(measId).Integer(ReportNumber(r.slot)).Text(r.report).Integer(column);
                 // The catalogue's items are indexes without a unit of their own.
                 out.Text(r.item).Text("").Text(r.normalRange);
+                // The value exactly as stored, then as the report prints it.
                 if (r.gradeCode != 0)
                     out.ExactNumber(r.number);
                 else
                     out.Text(r.value);
-                out.Text(r.grade).EndRow();
+                out.Text(r.value).Text(r.grade).EndRow();
             }
             // The stored columns no page shows as items, under their column names.
             for (const StoredOnly& v : data.storedOnly[t]) {
                 out.Integer(measId).Integer(v.reportNumber).Text(v.report).Integer(v.column);
                 out.Text(ValueColumnName(v.column)).Text("").Text("");
                 ValueCell(out, v.value);
-                out.Text("").EndRow();
+                out.Text(v.value.AsText()).Text("").EndRow();
             }
         }
         return true;
@@ -287,7 +288,7 @@ std::string ReadmeText(const std::vector<RecordedTest>& tests) {
         "tests.csv    each test: its number (MeasID), its date and time, whether it was "
         "analysed\n"
         "values.csv   every stored value of every report of every test: report, item, normal "
-        "range, value and grade\n"
+        "range, the value as stored and as the report prints it, and grade\n"
         "summary.csv  the items of each test that were not graded normal\n"
         "access.csv   who opened, changed or wrote out the person's data, and when (UTC)\n"
         "test-N.pdf   the whole report of test N, as printed\n\n"

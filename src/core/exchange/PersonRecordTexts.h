@@ -10,6 +10,7 @@ inline constexpr std::string_view kRecordButton = "Person's record...";
 inline constexpr std::string_view kRecordCaption = "Write the person's record to a new folder";
 inline constexpr std::string_view kRecordChoosePerson =
     "Please select a person to write the record of.";
+inline constexpr std::string_view kRecordTitle = "Person's record";
 inline constexpr std::string_view kRecordProgress = "Writing the person's record...";
 // %1 the folder.
 inline constexpr std::string_view kRecordWritten = "The person's record was written to %1.";

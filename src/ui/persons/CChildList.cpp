@@ -569,7 +569,8 @@ void CChildList::OnPersonRecord() {
     connect(&job, &hv::PersonRecordJob::finished, &loop, &QEventLoop::quit);
     std::unique_ptr<QProgressDialog> progress = MakeProgress(this, 1);
     progress->setObjectName(QStringLiteral("recordProgress"));
-    progress->setWindowTitle(UiText(hv::texts::kRecordCaption));
+    progress->setWindowTitle(UiText(hv::texts::kRecordTitle));
+    progress->setMinimumWidth(progress->fontMetrics().averageCharWidth() * 50);
     progress->setLabelText(UiText(hv::texts::kRecordProgress));
     connect(progress.get(), &QProgressDialog::canceled, &job, &hv::PersonRecordJob::Cancel);
     connect(&job, &hv::PersonRecordJob::progress, progress.get(), [&progress](int done, int total) {

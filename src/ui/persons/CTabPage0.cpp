@@ -65,8 +65,8 @@ CTabPage0::CTabPage0(QWidget* parent) : QWidget(parent) {
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(6, 1);
-    // Below the data it writes out, where the person's own data ends.
+    // Right below the data it writes out; the room left over stays below it.
+    grid->setRowStretch(8, 1);
     m_record = new QPushButton(UiText(hv::texts::kRecordButton), this);
     m_record->setObjectName(QStringLiteral("btnPersonRecord"));
     m_record->setAutoDefault(false);
