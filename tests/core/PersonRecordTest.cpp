@@ -1,3 +1,4 @@
+#include "AdminProgram.h"
 #include "ExchangeFixture.h"
 #include "FaultTriggers.h"
 #include "FileBytes.h"
@@ -10,12 +11,10 @@
 #include "exchange/PersonRecordFolder.h"
 #include "exchange/PersonRecordTexts.h"
 
-#include <cstdlib>
 #include <csv.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <sys/wait.h>
 
 // The tests share one compilation with others: nothing here leaks a name out of the
 // namespace.
@@ -371,13 +370,11 @@ TEST_P(PersonRecordTest, AFullDiskMidwayLeavesNoTargetAndNoWorkFolder) {
 // where the browser engine runs (tests/ui).
 class PersonRecordAdminTest : public PersonRecordTest {
 protected:
+    // Runs halvoret-admin; its exit status, with what it said on stderr kept.
     int Admin(const std::string& arguments) {
-        const std::string command = std::string("'") + HALVORET_ADMIN_PROGRAM + "' " + arguments +
-                                    " >admin.out 2>admin.err";
-        const int status = std::system(command.c_str());
-        std::ifstream in("admin.err", std::ios::binary);
-        err.assign(std::istreambuf_iterator<char>(in), {});
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const int status = RunAdmin(arguments);
+        err = ReadBytes("admin.err");
+        return status;
     }
     std::string err;
 };
