@@ -290,7 +290,8 @@ std::string ReadmeText(const std::vector<RecordedTest>& tests) {
         "values.csv   every stored value of every report of every test: report, item, normal "
         "range, the value as stored and as the report prints it, and grade\n"
         "summary.csv  the items of each test that were not graded normal\n"
-        "access.csv   who opened, changed or wrote out the person's data, and when (UTC)\n"
+        "access.csv   who opened, changed or wrote out the person's data, and when (UTC), up to "
+        "the writing of this folder\n"
         "test-N.pdf   the whole report of test N, as printed\n\n"
         "The CSV files are UTF-8 text with a header row; a cell that a spreadsheet could run "
         "as a formula starts with an apostrophe.\n\n";
