@@ -558,7 +558,9 @@ void CChildList::OnPersonRecord() {
         return;
     }
     // The dialog names the new folder; the record is never written into an existing one.
-    const QString proposed = FileDialog::OnDesktop(person->text(0) + QStringLiteral(" record"));
+    QString name = person->text(0) + QStringLiteral(" record");
+    name.replace(QLatin1Char('/'), QLatin1Char('-')); // a name, not a path
+    const QString proposed = FileDialog::OnDesktop(name);
     const QString folder =
         FileDialog::getSaveFileName(this, UiText(hv::texts::kRecordCaption), proposed, QString(),
                                     QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
