@@ -20,16 +20,17 @@ enum class Action {
     PrintReports,      // print, save a page, save as PDF
     ExportTestResults, // the results of one test as CSV
     // Administrators only.
-    ChangeSettings,     // every Settings dialog
-    DeletePersons,      // persons and groups
-    DeleteTests,        // tests in Tested Record
-    ImportPersons,      // persons from a CSV file
-    ExportRegister,     // a group's persons, a group's summary
-    ExportPersonRecord, // everything stored about one person, written to a folder
-    BackupRegister,     // backup archives
-    RestoreRegister,    // restore from an archive
-    ConnectRegister,    // connect, migrate, upgrade-db
-    ManageAccounts,     // add, disable, enable accounts and set passwords; read the trail
+    ChangeSettings, // every Settings dialog
+    DeletePersons,  // persons and groups
+    DeleteTests,    // tests in Tested Record
+    ImportPersons,  // persons from a CSV file
+    ExportRegister, // a group's persons, a group's summary
+    // everything stored about one person, written to a folder
+    ExportPersonRecord,
+    BackupRegister,  // backup archives
+    RestoreRegister, // restore from an archive
+    ConnectRegister, // connect, migrate, upgrade-db
+    ManageAccounts,  // add, disable, enable accounts and set passwords; read the trail
 };
 
 // Whether a role may take an action.
