@@ -1,8 +1,20 @@
 #include "PdfArguments.h"
 
-bool ParsePdfArguments(const AdminArgs& args, PdfArguments& parsed) {
-    if (args.size() != 2 || args[1].empty() || !ParseKey(args[0], parsed.measId))
+namespace {
+
+bool ParseKeyAndPath(const AdminArgs& args, std::int32_t& key, std::string& path) {
+    if (args.size() != 2 || args[1].empty() || !ParseKey(args[0], key))
         return false;
-    parsed.target = args[1];
+    path = args[1];
     return true;
+}
+
+} // namespace
+
+bool ParsePdfArguments(const AdminArgs& args, PdfArguments& parsed) {
+    return ParseKeyAndPath(args, parsed.measId, parsed.target);
+}
+
+bool ParsePersonRecordArguments(const AdminArgs& args, PersonRecordArguments& parsed) {
+    return ParseKeyAndPath(args, parsed.examerId, parsed.target);
 }

@@ -53,6 +53,11 @@ constexpr std::array kCommands{
                  "PDF file, with header, footer and page numbers (an existing FILE is replaced "
                  "only once the new one is complete)",
                  &RunPdf, Gate::SignIn, &Always<PrintReports>},
+    AdminCommand{"person-record", "EXAMERID FOLDER",
+                 "write everything stored about a person into a new FOLDER (never over an "
+                 "existing one): the person, the tests, every value, the summaries and the "
+                 "trail entries as CSV files, and one PDF per analysed test",
+                 &RunPersonRecord, Gate::SignIn, &Always<ExportPersonRecord>},
     AdminCommand{"backup", "ZIP",
                  "write a backup archive of the register (an existing ZIP is replaced only "
                  "once the new one is complete); a damaged database is packed all the same, "

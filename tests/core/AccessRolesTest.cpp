@@ -38,6 +38,7 @@ const ActionCase kActions[] = {
     {Action::DeleteTests, false, "Only an administrator may delete tests."},
     {Action::ImportPersons, false, "Only an administrator may import persons."},
     {Action::ExportRegister, false, "Only an administrator may export the register."},
+    {Action::ExportPersonRecord, false, "Only an administrator may write a person's record."},
     {Action::BackupRegister, false, "Only an administrator may back up the register."},
     {Action::RestoreRegister, false, "Only an administrator may restore the register."},
     {Action::ConnectRegister, false, "Only an administrator may connect or move the register."},

@@ -79,6 +79,7 @@ private slots:
     void writesAWholeTestWithoutADisplayOrEnvironment();
     void aMissingTestWritesNothing();
     void wrongArgumentsAndAMissingFolder();
+    void aPersonsRecordHasADocumentPerAnalysedTest();
 
 private:
     std::unique_ptr<hv::test::TestInstallation> m_install;
@@ -146,6 +147,31 @@ void TestAdminPdf::wrongArgumentsAndAMissingFolder() {
                                                "together (")),
              qPrintable(run.err));
     QVERIFY(!fs::exists("gone"));
+}
+
+void TestAdminPdf::aPersonsRecordHasADocumentPerAnalysedTest() {
+    const int analysed = AddTest();
+    QVERIFY(analysed != 0);
+    QCOMPARE(Admin({QStringLiteral("analyze"), QString::number(analysed)}).status, 0);
+    hv::CAdoDb db;
+    QVERIFY(db.Open() &&
+            db.OpenRecordset("SELECT ExamerID FROM MeasData WHERE MeasID=?", {analysed}));
+    const int examer = db.GetLong("ExamerID");
+    db.CloseRecordset();
+    QVERIFY(db.AddRow("MeasData", {{"ExamerID", examer},
+                                   {"MeasDate", hv::ToOleDate({2021, 7, 1, 8, 0, 0})},
+                                   {"MeasValue", std::string("1-2-")}}));
+    const int unanalysed = db.LastInsertKey();
+
+    const Run run = Admin(
+        {QStringLiteral("person-record"), QString::number(examer), QStringLiteral("out/Ann")});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(run.out, QStringLiteral("The person's record was written to out/Ann.\n"));
+    QCOMPARE(run.err, QString());
+    QVERIFY(hv::PdfPageCount("out/Ann/test-" + std::to_string(analysed) + ".pdf") > 30);
+    QVERIFY(!fs::exists("out/Ann/test-" + std::to_string(unanalysed) + ".pdf"));
+    QCOMPARE(FilesIn("out/Ann"), 7);
+    QCOMPARE(FilesIn("out"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestAdminPdf)

@@ -11,6 +11,7 @@
 #include "ui/app/ControlIds.h"
 #include "ui/app/GuiMessageSink.h"
 #include "ui/persons/CChildList.h"
+#include "ui/persons/CTabPage0.h"
 #include "ui/persons/CTabPage1.h"
 #include "ui/settings/CDlgSetting.h"
 #include "ui/viewing/CChildReport.h"
@@ -101,6 +102,9 @@ const std::vector<GatedButton>& GatedButtons() {
          hv::Action::ExportRegister},
         {"export summary", [](Scene& s) { return PaneButton(s, CChildList::ExportSummary); },
          hv::Action::ExportRegister},
+        {"person's record",
+         [](Scene& s) { return s.frame.PersonPane()->BasicInfoPage()->RecordButton(); },
+         hv::Action::ExportPersonRecord},
         {"delete tests",
          [](Scene& s) {
              return s.frame.PersonPane()->RecordPage()->findChild<QPushButton*>(
@@ -138,6 +142,8 @@ const std::vector<OtherRoute>& OtherRoutes() {
          hv::Action::ImportPersons, "SELECT COUNT(*) FROM Examer"},
         {"export persons", [](Scene& s) { s.frame.PersonPane()->OnExportPersons(); },
          hv::Action::ExportRegister, "SELECT COUNT(*) FROM Examer"},
+        {"person's record", [](Scene& s) { s.frame.PersonPane()->OnPersonRecord(); },
+         hv::Action::ExportPersonRecord, "SELECT COUNT(*) FROM Trail"},
         {"delete picked tests", [](Scene& s) { s.frame.PersonPane()->RecordPage()->OnDelReport(); },
          hv::Action::DeleteTests, "SELECT COUNT(*) FROM MeasData"},
         {"operator accounts", [](Scene& s) { s.hub.RunAccounts(); }, hv::Action::ManageAccounts,

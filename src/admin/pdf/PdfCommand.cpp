@@ -3,14 +3,17 @@
 #include "PdfArguments.h"
 #include "analysis/AnalysisRun.h"
 #include "data/OperatorTexts.h"
+#include "exchange/PersonRecordTexts.h"
 #include "print/DocumentJob.h"
 #include "print/HeadlessWebEngine.h"
+#include "print/PersonRecordJob.h"
 #include "printing/DocumentPlan.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <clocale>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -26,20 +29,53 @@ QPageLayout DefaultPaper() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
 }
 
+// The application the browser engine needs; it lives as long as the command runs.
+std::unique_ptr<QGuiApplication> HeadlessApplication() {
+    hv::PrepareHeadlessWebEngine();
+    static int argc = 1;
+    static char name[] = "halvoret-admin";
+    static char* argv[] = {name, nullptr};
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    // Numbers in files keep their point whatever the user's language.
+    std::setlocale(LC_NUMERIC, "C");
+    return app;
+}
+
+// Runs a job with Start, IsRunning and finished to its end on an event loop of its own.
+template <class Job> void RunToEnd(Job& job) {
+    QEventLoop loop;
+    QObject::connect(&job, &Job::finished, &loop, &QEventLoop::quit);
+    if (job.Start() && job.IsRunning())
+        loop.exec();
+}
+
 bool WriteDocument(const hv::DocumentPlan& plan, const QString& target, QString& error,
                    int& pages) {
     hv::DocumentJob job(plan, hv::StationPrintOptions(DefaultPaper()), target);
-    QEventLoop loop;
-    QObject::connect(&job, &hv::DocumentJob::finished, &loop, &QEventLoop::quit);
-    job.Start();
-    if (job.IsRunning())
-        loop.exec();
+    RunToEnd(job);
     error = job.Error();
     pages = job.PageCount();
     return pages > 0;
 }
 
 } // namespace
+
+int RunPersonRecord(const AdminArgs& args) {
+    PersonRecordArguments parsed;
+    if (!ParsePersonRecordArguments(args, parsed)) {
+        std::cerr << kPersonRecordUsage;
+        return 2;
+    }
+    const auto app = HeadlessApplication();
+    hv::PersonRecordJob job(parsed.examerId, parsed.target, DefaultPaper());
+    RunToEnd(job);
+    if (!job.Error().isEmpty() || job.IsRunning()) {
+        std::cerr << "halvoret-admin: " << job.Error().toStdString() << '\n';
+        return 1;
+    }
+    std::cout << hv::texts::FillText(hv::texts::kRecordWritten, {parsed.target}) << '\n';
+    return 0;
+}
 
 int RunPdf(const AdminArgs& args) {
     PdfArguments parsed;
@@ -57,13 +93,7 @@ int RunPdf(const AdminArgs& args) {
                   << '\n';
         return 1;
     }
-    hv::PrepareHeadlessWebEngine();
-    static int argc = 1;
-    static char name[] = "halvoret-admin";
-    static char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
-    // Numbers in files keep their point whatever the user's language.
-    std::setlocale(LC_NUMERIC, "C");
+    const auto app = HeadlessApplication();
     QString error;
     int pages = 0;
     if (!WriteDocument(*plan, QString::fromStdString(parsed.target), error, pages)) {

@@ -4,13 +4,30 @@
 
 #include <iostream>
 
+namespace {
+
+int Unavailable() {
+    std::cerr << "halvoret-admin: this halvoret-admin was built without the Qt layer "
+                 "(HALVORET_BUILD_UI=OFF), which renders the pages; nothing was written.\n";
+    return 2;
+}
+
+} // namespace
+
 int RunPdf(const AdminArgs& args) {
     PdfArguments parsed;
     if (!ParsePdfArguments(args, parsed)) {
         std::cerr << "usage: halvoret-admin pdf MEASID FILE.pdf\n";
         return 2;
     }
-    std::cerr << "halvoret-admin: this halvoret-admin was built without the Qt layer "
-                 "(HALVORET_BUILD_UI=OFF), which renders the pages; nothing was written.\n";
-    return 2;
+    return Unavailable();
+}
+
+int RunPersonRecord(const AdminArgs& args) {
+    PersonRecordArguments parsed;
+    if (!ParsePersonRecordArguments(args, parsed)) {
+        std::cerr << kPersonRecordUsage;
+        return 2;
+    }
+    return Unavailable();
 }

@@ -36,6 +36,8 @@ std::string_view ActionWords(Action action) {
         return "import persons";
     case Action::ExportRegister:
         return "export the register";
+    case Action::ExportPersonRecord:
+        return "write a person's record";
     case Action::BackupRegister:
         return "back up the register";
     case Action::RestoreRegister:

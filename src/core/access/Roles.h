@@ -20,11 +20,13 @@ enum class Action {
     PrintReports,      // print, save a page, save as PDF
     ExportTestResults, // the results of one test as CSV
     // Administrators only.
-    ChangeSettings,  // every Settings dialog
-    DeletePersons,   // persons and groups
-    DeleteTests,     // tests in Tested Record
-    ImportPersons,   // persons from a CSV file
-    ExportRegister,  // a group's persons, a group's summary
+    ChangeSettings, // every Settings dialog
+    DeletePersons,  // persons and groups
+    DeleteTests,    // tests in Tested Record
+    ImportPersons,  // persons from a CSV file
+    ExportRegister, // a group's persons, a group's summary
+    // everything stored about one person, written to a folder
+    ExportPersonRecord,
     BackupRegister,  // backup archives
     RestoreRegister, // restore from an archive
     ConnectRegister, // connect, migrate, upgrade-db

@@ -219,6 +219,8 @@ std::string TrailActionCode(TrailAction action) {
         return "account.changed";
     case TrailAction::RegisterUpgraded:
         return "register.upgraded";
+    case TrailAction::PersonRecordWritten:
+        return "person.record";
     }
     return {};
 }

@@ -48,6 +48,7 @@ enum class TrailAction {
     SettingChanged,
     AccountChanged,
     RegisterUpgraded,
+    PersonRecordWritten, // everything stored about a person, written to a folder
 };
 
 // The action's code in the table ("person.deleted").

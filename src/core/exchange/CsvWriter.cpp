@@ -14,7 +14,8 @@ bool NeedsQuotes(std::string_view cell) {
         return false;
     if (cell.front() == ' ' || cell.back() == ' ')
         return true; // a reader may strip blanks outside quotes
-    return cell.find_first_of(",\"\r\n\t") != std::string_view::npos;
+    // A NUL is written as it is, inside quotes, so that a reader keeps it within its field.
+    return cell.find_first_of(std::string_view(",\"\r\n\t\0", 6)) != std::string_view::npos;
 }
 
 } // namespace
@@ -60,6 +61,14 @@ CsvWriter& CsvWriter::Number(double value, int decimals) {
     char text[64];
     const auto [end, ec] =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    Cell(ec == std::errc() ? std::string_view(text, static_cast<std::size_t>(end - text))
+                           : std::string_view());
+    return *this;
+}
+
+CsvWriter& CsvWriter::ExactNumber(double value) {
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     Cell(ec == std::errc() ? std::string_view(text, static_cast<std::size_t>(end - text))
                            : std::string_view());
     return *this;

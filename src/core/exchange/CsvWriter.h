@@ -26,6 +26,8 @@ public:
     // A number with the given decimals, in the C locale whatever the process's locale.
     CsvWriter& Number(double value, int decimals);
     CsvWriter& Integer(long long value);
+    // A number in its shortest form that reads back as the same double, in the C locale.
+    CsvWriter& ExactNumber(double value);
     // Ends the row.
     void EndRow();
 

@@ -5,8 +5,11 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
+#include "exchange/PersonRecordTexts.h"
 #include "exchange/RegisterExport.h"
 #include "persons/PersonStore.h"
+#include "print/DocumentJob.h"
+#include "print/PersonRecordJob.h"
 #include "ui/persons/CEditClient.h"
 #include "ui/persons/CEditGroup.h"
 #include "ui/persons/CEditSearch.h"
@@ -14,15 +17,18 @@
 #include "ui/persons/CTabPage0.h"
 #include "ui/persons/CTabPage1.h"
 #include "ui/persons/PersonPictures.h"
+#include "ui/viewing/DocumentPrinting.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
 #include "ui/widgets/WindowTrail.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -184,6 +190,7 @@ void CChildList::CreateTabs() {
     m_page0 = new CTabPage0(m_tab);
     m_page1 = new CTabPage1(m_tab);
     m_page1->hide();
+    connect(m_page0->RecordButton(), &QPushButton::clicked, this, &CChildList::OnPersonRecord);
     connect(m_tabBar, &QTabBar::currentChanged, this, [this] { SyncTabPages(); });
 }
 
@@ -539,4 +546,45 @@ void CChildList::OnExportPersons() {
 
 void CChildList::OnExportSummary() {
     ExportGroup(hv::texts::kExportSummaryCaption, QStringLiteral(" results.csv"), true);
+}
+
+void CChildList::OnPersonRecord() {
+    if (!ActionAllowed(hv::Action::ExportPersonRecord))
+        return;
+    const QTreeWidgetItem* person = SelectedItem();
+    const int examerId = GetSelectedExamerID();
+    if (examerId == 0) {
+        hv::ShowMessage(std::string(hv::texts::kRecordChoosePerson));
+        return;
+    }
+    // The dialog names the new folder; the record is never written into an existing one.
+    QString name = person->text(0) + QStringLiteral(" record");
+    name.replace(QLatin1Char('/'), QLatin1Char('-')); // a name, not a path
+    const QString proposed = FileDialog::OnDesktop(name);
+    const QString folder =
+        FileDialog::getSaveFileName(this, UiText(hv::texts::kRecordCaption), proposed, QString(),
+                                    QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite);
+    if (folder.isEmpty())
+        return;
+    hv::PersonRecordJob job(examerId, folder.toStdString(), hv::PrintOptions().paper);
+    QEventLoop loop;
+    connect(&job, &hv::PersonRecordJob::finished, &loop, &QEventLoop::quit);
+    std::unique_ptr<QProgressDialog> progress = MakeProgress(this, 1);
+    progress->setObjectName(QStringLiteral("recordProgress"));
+    progress->setWindowTitle(UiText(hv::texts::kRecordTitle));
+    progress->setMinimumWidth(progress->fontMetrics().averageCharWidth() * 50);
+    progress->setLabelText(UiText(hv::texts::kRecordProgress));
+    connect(progress.get(), &QProgressDialog::canceled, &job, &hv::PersonRecordJob::Cancel);
+    connect(&job, &hv::PersonRecordJob::progress, progress.get(), [&progress](int done, int total) {
+        progress->setMaximum(total);
+        progress->setValue(done);
+    });
+    if (job.Start() && job.IsRunning())
+        loop.exec();
+    progress.reset();
+    if (job.Cancelled())
+        return;
+    const std::string shown = QDir::toNativeSeparators(folder).toStdString();
+    hv::ShowMessage(job.Error().isEmpty() ? hv::texts::FillText(hv::texts::kRecordWritten, {shown})
+                                          : job.Error().toStdString());
 }

@@ -81,6 +81,7 @@ public:
     void OnImportPersons();
     void OnExportPersons();
     void OnExportSummary();
+    void OnPersonRecord();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,12 +1,16 @@
 #include "ui/persons/CTabPage0.h"
 
+#include "exchange/PersonRecordTexts.h"
 #include "persons/PersonStore.h"
 #include "persons/PersonText.h"
 #include "ui/persons/PersonPictures.h"
+#include "ui/widgets/RoleGate.h"
+#include "ui/widgets/UiText.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 
 namespace {
 
@@ -61,7 +65,15 @@ CTabPage0::CTabPage0(QWidget* parent) : QWidget(parent) {
     }
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(6, 1);
+    // Right below the data it writes out; the room left over stays below it.
+    grid->setRowStretch(8, 1);
+    m_record = new QPushButton(UiText(hv::texts::kRecordButton), this);
+    m_record->setObjectName(QStringLiteral("btnPersonRecord"));
+    m_record->setAutoDefault(false);
+    m_record->setToolTip(UiText(hv::texts::kRecordCaption));
+    m_record->setEnabled(false);
+    grid->addWidget(m_record, 7, 0, 1, 2, Qt::AlignLeft);
+    GateButton(m_record, hv::Action::ExportPersonRecord);
 }
 
 QLabel* CTabPage0::ValueLabel(int controlId) const {
@@ -74,6 +86,8 @@ QLabel* CTabPage0::ValueLabel(int controlId) const {
 void CTabPage0::ClearLabels() {
     for (QLabel* label : m_values)
         label->clear();
+    m_record->setEnabled(false);
+    ApplyRoleGates(m_record);
 }
 
 void CTabPage0::ShowExamer(int examerId) {
@@ -85,6 +99,8 @@ void CTabPage0::ShowExamer(int examerId) {
     hv::PersonRecord person;
     if (hv::LoadPerson(examerId, person) != hv::ReadStatus::Found)
         return;
+    m_record->setEnabled(true);
+    ApplyRoleGates(m_record);
     const hv::BasicInfoTexts t = hv::FormatBasicInfo(person);
     const std::pair<int, const std::string*> texts[] = {
         {1028, &t.name},    {1035, &t.sex},    {1029, &t.birthday},  {1036, &t.height},

@@ -23,6 +23,17 @@ QString Filled(std::string_view text, int a, int b) {
     return UiText(hv::texts::FillText(text, {std::to_string(a), std::to_string(b)}));
 }
 
+// The printer's range, counted from 0, within the document's pages.
+std::pair<int, int> PrintedRange(const QPrinter& printer, int pages) {
+    if (printer.fromPage() <= 0)
+        return {0, pages - 1};
+    const int first = std::clamp(printer.fromPage(), 1, pages) - 1;
+    const int last = std::clamp(printer.toPage() <= 0 ? pages : printer.toPage(), 1, pages) - 1;
+    return {first, std::max(first, last)};
+}
+
+} // namespace
+
 std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, int steps) {
     auto dialog = std::make_unique<QProgressDialog>(parent);
     dialog->setObjectName(QStringLiteral("printProgress"));
@@ -34,17 +45,6 @@ std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, int steps) {
     dialog->setValue(0);
     return dialog;
 }
-
-// The printer's range, counted from 0, within the document's pages.
-std::pair<int, int> PrintedRange(const QPrinter& printer, int pages) {
-    if (printer.fromPage() <= 0)
-        return {0, pages - 1};
-    const int first = std::clamp(printer.fromPage(), 1, pages) - 1;
-    const int last = std::clamp(printer.toPage() <= 0 ? pages : printer.toPage(), 1, pages) - 1;
-    return {first, std::max(first, last)};
-}
-
-} // namespace
 
 hv::DocumentPlan PagePlan(const QUrl& address, const QString& subject) {
     hv::DocumentPlan plan;

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <QUrl>
+#include <memory>
 
 class QPrinter;
+class QProgressDialog;
 class QWidget;
 namespace hv {
 class DocumentJob;
@@ -17,6 +19,10 @@ class DocumentJob;
 // The document of one page: the page a browser shows (an empty address gives an empty page),
 // with whose page it is printed on every page when a subject is given.
 hv::DocumentPlan PagePlan(const QUrl& address, const QString& subject = QString());
+
+// A window-modal progress dialog of steps with Cancel, shown at once and kept open until it
+// is closed.
+std::unique_ptr<QProgressDialog> MakeProgress(QWidget* parent, int steps);
 
 // Runs a job to its end. With progress, a window-modal progress dialog with Cancel shows the
 // steps (cancelling stops the job); without, the wait cursor shows. True when the job
