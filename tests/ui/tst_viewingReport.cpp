@@ -475,7 +475,9 @@ void TestViewingReport::previewShowsWhatPrintsAndFollowsTheOrientation() {
 
 void TestViewingReport::printAllAndSavePdfMakeTheWholeTestOneDocument() {
     QVERIFY(Exec("UPDATE SetValue SET PageHead='&bStation 3&b', PageFoot='&bHall B'"));
-    const int meas = AnalysedTest(false, Date(1980, 1, 1), Date(2021, 6, 1));
+    // A child's test: the composite report and five reports, each of several pages (an
+    // adult's whole test is made by the admin tool's test).
+    const int meas = AnalysedTest(true, Date(2013, 6, 2), Date(2021, 6, 1));
     CChildReport pane;
     pane.resize(1300, 800);
     pane.show();
