@@ -63,6 +63,12 @@ constexpr std::array kCommands{
                  "once the new one is complete); a damaged database is packed all the same, "
                  "with a warning and exit status 3",
                  &RunBackup, Gate::SignIn, &Always<BackupRegister>},
+    AdminCommand{"backup", "--scheduled",
+                 "make today's backup into the folder set in halvoret.ini ([Backup] Folder=, "
+                 "Keep=), for a timer or a cron job: nothing is done when today's has been made; "
+                 "the backup is read back and checked and the oldest beyond Keep are removed; "
+                 "a failure is printed and said by the program at its next start",
+                 &RunBackup, Gate::SignIn, &Always<BackupRegister>},
     AdminCommand{"restore", "--yes [--key KEYFILE [--passphrase-stdin]] ZIP",
                  "replace the register by the database in a backup archive; --yes confirms the "
                  "replacement (run it while the program is closed); a sealed archive needs "

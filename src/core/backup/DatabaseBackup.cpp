@@ -146,22 +146,29 @@ BackupResult BackupDatabase(const std::string& databasePath, const std::string& 
     return BackupDatabase(DatabaseLocation{DbEngine::SQLite, databasePath}, archivePath, options);
 }
 
-BackupResult BackupDatabase(const DatabaseLocation& database, const std::string& archivePath,
-                            const BackupOptions& options) {
+BackupResult WriteBackup(const DatabaseLocation& database, const std::string& archivePath,
+                         const BackupOptions& options) {
     BackupResult result;
-    std::string damage, error;
-    if (!MakeBackup(database, archivePath, options, damage, error)) {
-        result.message = std::string(texts::kBackupNotMade) + error + ".";
-        ShowMessage(result.message);
+    std::string damage;
+    if (!MakeBackup(database, archivePath, options, damage, result.reason)) {
+        result.message = std::string(texts::kBackupNotMade) + result.reason + ".";
         return result;
     }
     ReportProgress(options.progress, 1.0);
     result.ok = true;
     if (!damage.empty()) {
         result.damaged = true;
+        result.reason = damage;
         result.message = texts::FillText(texts::kBackupOfDamagedDatabase, {archivePath, damage});
-        ShowMessage(result.message);
     }
+    return result;
+}
+
+BackupResult BackupDatabase(const DatabaseLocation& database, const std::string& archivePath,
+                            const BackupOptions& options) {
+    BackupResult result = WriteBackup(database, archivePath, options);
+    if (!result.ok || result.damaged)
+        ShowMessage(result.message);
     return result;
 }
 

@@ -11,6 +11,7 @@ struct BackupResult {
     bool ok = false;      // the archive has been written
     bool damaged = false; // ... but the database in it failed its check
     std::string message;  // what the operator was told: why it failed, or the damage
+    std::string reason;   // the cause alone: why it failed, or what the check found damaged
 };
 
 // Writes the backup archive of a database: a zip file at archivePath with one entry,
@@ -31,6 +32,9 @@ struct BackupResult {
 // transaction sees them, are written into a new database file first (ServerRegister.h).
 BackupResult BackupDatabase(const DatabaseLocation& database, const std::string& archivePath,
                             const BackupOptions& options = {});
+// The same, telling nobody: the result carries the texts for the caller to show or keep.
+BackupResult WriteBackup(const DatabaseLocation& database, const std::string& archivePath,
+                         const BackupOptions& options = {});
 // The database file at databasePath.
 BackupResult BackupDatabase(const std::string& databasePath, const std::string& archivePath,
                             const BackupOptions& options = {});
