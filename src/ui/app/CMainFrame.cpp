@@ -11,6 +11,7 @@
 #include "ui/app/ControlIds.h"
 #include "ui/backup/CDlgBackup.h"
 #include "ui/backup/CDlgRestore.h"
+#include "ui/backup/CDlgScheduledBackup.h"
 #include "ui/persons/CChildList.h"
 #include "ui/settings/CDlgPageSet.h"
 #include "ui/settings/CDlgSetting.h"
@@ -215,8 +216,12 @@ void CMainFrame::SetUrlOpener(UrlOpener opener) {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (hv::AskYesNo(hv::ids::ExitQuestion))
-        event->accept();
-    else
+    if (!hv::AskYesNo(hv::ids::ExitQuestion)) {
         event->ignore();
+        return;
+    }
+    // The day's backup, when the station makes one and it is due; the program closes
+    // whatever its end.
+    BackupAtClose(this);
+    event->accept();
 }

@@ -61,7 +61,8 @@ signals:
     void commandEnded();
 
 protected:
-    // Every close request (toolbar, window system, Alt+F4) asks the exit question once.
+    // Every close request (toolbar, window system, Alt+F4) asks the exit question once; on
+    // Yes, the day's scheduled backup is made first when it is due.
     void closeEvent(QCloseEvent* event) override;
 
 private:

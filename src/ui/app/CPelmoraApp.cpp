@@ -8,10 +8,12 @@
 #include "ui/app/CMainFrame.h"
 #include "ui/app/CSplashWnd.h"
 #include "ui/app/GuiMessageSink.h"
+#include "ui/backup/CDlgScheduledBackup.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <utility>
 
@@ -88,6 +90,10 @@ void CPelmoraApp::ShowMainFrame() {
     m_pMainFrame->activateWindow();
     m_bFrameShown = true;
     ReportRegisterDamage();
+    // Once the frame is on screen: a scheduled backup that was not made is said, and the
+    // day's first start makes the day's backup.
+    QTimer::singleShot(0, m_pMainFrame.get(),
+                       [frame = m_pMainFrame.get()] { BackupAtStart(frame); });
 }
 
 void CPelmoraApp::StartRegisterCheck() {

@@ -3,6 +3,7 @@
 #include "backup/BackupOptions.h"
 #include "data/MessageSink.h"
 #include "data/StringTable.h"
+#include "ui/backup/ProgressBarRelay.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/UiText.h"
@@ -15,26 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
-
-// Hands the worker's progress to the GUI thread, once per step of the bar.
-class BackupDialogBase::BarRelay final : public hv::BackupProgress {
-public:
-    explicit BarRelay(QProgressBar* bar) : m_bar(bar) {}
-
-    void OnProgress(double fraction) override {
-        const int step = static_cast<int>(std::floor(fraction * kBarSteps));
-        if (step == m_step)
-            return;
-        m_step = step;
-        QMetaObject::invokeMethod(
-            m_bar, [bar = m_bar, step] { bar->setValue(step); }, Qt::QueuedConnection);
-    }
-
-private:
-    QProgressBar* m_bar;
-    int m_step = 0;
-};
 
 BackupDialogBase::BackupDialogBase(const QString& title, const QString& readyText, int picture,
                                    QWidget* parent)
@@ -49,12 +30,7 @@ BackupDialogBase::BackupDialogBase(const QString& title, const QString& readyTex
     m_text = new QLabel(readyText, this);
     m_text->setObjectName(QStringLiteral("statusText"));
 
-    m_bar = new QProgressBar(this);
-    m_bar->setObjectName(QStringLiteral("progressBar"));
-    m_bar->setRange(0, kBarSteps);
-    m_bar->setValue(0);
-    m_bar->setTextVisible(false);
-    m_bar->setMinimumWidth(260);
+    m_bar = NewStepBar(this, kBarSteps, 260);
 
     m_start = new QPushButton(QStringLiteral("Start(&S)"), this);
     m_start->setObjectName(QStringLiteral("startButton"));
@@ -99,12 +75,17 @@ std::string BackupDialogBase::ChooseArchive(ArchiveUse use) {
     return QFile::encodeName(file).toStdString();
 }
 
+void BackupDialogBase::AddSection(QWidget* section) {
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->insertWidget(column->count() - 1, section);
+}
+
 void BackupDialogBase::RunInBackground(std::function<void(const hv::BackupOptions&)> work) {
     m_start->setEnabled(false);
     m_exit->setEnabled(false);
     m_bar->setValue(0);
     m_worker = std::thread([this, work = std::move(work)] {
-        BarRelay relay(m_bar);
+        ProgressBarRelay relay(m_bar, kBarSteps);
         hv::BackupOptions options;
         options.progress = &relay;
         work(options);

@@ -46,6 +46,8 @@ protected:
     // spells it; empty when the operator cancelled, which closes this dialog.
     enum class ArchiveUse { Write, Read };
     std::string ChooseArchive(ArchiveUse use);
+    // Puts a section of the dialog's own between the progress bar and the buttons.
+    void AddSection(QWidget* section);
     // Runs work on the worker thread with options whose progress moves the bar.
     void RunInBackground(std::function<void(const hv::BackupOptions&)> work);
     // Ends the dialog after the work: a failure (already reported by the work) cancels it;
@@ -56,8 +58,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    class BarRelay;
-
     void WorkEnded();
 
     QLabel* m_text = nullptr;

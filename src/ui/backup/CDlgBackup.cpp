@@ -3,6 +3,7 @@
 #include "backup/DatabaseBackup.h"
 #include "data/DatabaseLocation.h"
 #include "data/StringTable.h"
+#include "ui/backup/BackupSchedulePanel.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ CDlgBackup::CDlgBackup(QWidget* parent)
     : BackupDialogBase(QStringLiteral("Backup"), QStringLiteral("Ready to backup..."),
                        kBackupPicture, parent) {
     setObjectName(QStringLiteral("backupDialog"));
+    m_schedule = new BackupSchedulePanel(this);
+    AddSection(m_schedule);
 }
 
 void CDlgBackup::OnStart() {

@@ -41,6 +41,14 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, con
     return QFileDialog::getOpenFileName(parent, caption, path, filter, nullptr, options);
 }
 
+QString FileDialog::getExistingDirectory(QWidget* parent, const QString& caption,
+                                         const QString& path) {
+    const QFileDialog::Options options = QFileDialog::ShowDirsOnly;
+    if (const auto next = TakeNextFileName({caption, path, QString(), options}))
+        return *next;
+    return QFileDialog::getExistingDirectory(parent, caption, path, options);
+}
+
 void FileDialog::setNextFileName(const QString& fileName) {
     NextFileNames().push_back(fileName);
 }

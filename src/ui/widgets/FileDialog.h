@@ -23,6 +23,9 @@ public:
     static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& path,
                                    const QString& filter,
                                    QFileDialog::Options options = QFileDialog::Options());
+    // A folder; the next file name set by a test answers it as well.
+    static QString getExistingDirectory(QWidget* parent, const QString& caption,
+                                        const QString& path);
 
     // The answer of a coming dialog, used once instead of showing it. Each call adds one
     // answer after those not yet used.
