@@ -5,17 +5,24 @@
 //
 //   build-*/bench/backup_bench                       all sizes, smallest first
 //   /usr/bin/time -v build-*/bench/backup_bench --benchmark_filter='/200/'
+//   build-*/bench/backup_bench --benchmark_filter=Register   a register of 100,000 tests
+//
+// The register of 100,000 tests is shaped like a busy station's: 10,000 persons in 100 groups,
+// ten tests each, of which every tenth has been analysed and carries its value rows (one row
+// in each report's value table, five abnormal items in the summary).
 
 #include "backup/BackupKey.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/DatabaseRestore.h"
 #include "data/DeliveredDatabase.h"
 #include "data/MessageSink.h"
+#include "data/Schema.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <sqlite3.h>
@@ -72,14 +79,20 @@ long PeakResidentKiB() {
 // compresses as a real one would.
 class BenchDatabase {
 public:
-    explicit BenchDatabase(int megabytes)
-        : m_folder(fs::temp_directory_path() / ("halvoret-bench-" + std::to_string(megabytes))) {
+    // A delivered database filled by fill, in a folder named after name.
+    BenchDatabase(const std::string& name, const std::function<void(sqlite3*)>& fill)
+        : m_folder(fs::temp_directory_path() / ("halvoret-bench-" + name)) {
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
         std::string error;
         if (!hv::CreateDeliveredDatabase(database().string(), error))
             throw std::runtime_error(error);
-        Grow(static_cast<std::uintmax_t>(megabytes) << 20);
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        fill(db);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
     }
     ~BenchDatabase() {
         std::error_code ec;
@@ -113,45 +126,129 @@ public:
     }
 
 private:
-    void Grow(std::uintmax_t bytes) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(database().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* insert = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO MeasData (ExamerID, MeasDate, MeasValue) VALUES (1, ?, ?)",
-                           -1, &insert, nullptr);
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> value(0, 299);
-        const std::uintmax_t rows = bytes / 560; // one row and its share of the pages
-        for (std::uintmax_t row = 0; row < rows; ++row) {
-            std::string measurement;
-            for (int n = 0; n < 128; ++n)
-                measurement += std::to_string(value(random)) + "-";
-            sqlite3_bind_double(insert, 1, 45000.0 + static_cast<double>(row) / 100.0);
-            sqlite3_bind_text(insert, 2, measurement.data(), static_cast<int>(measurement.size()),
-                              SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db);
-    }
-
     fs::path m_folder;
 };
 
-// One database at a time on the disk: the one of the size asked for last.
-BenchDatabase& DatabaseOf(int megabytes) {
+// A measurement string like the ones a test stores: 128 pseudo-random numbers.
+std::string Measurement(std::mt19937& random) {
+    std::uniform_int_distribution<int> value(0, 299);
+    std::string measurement;
+    for (int n = 0; n < 128; ++n)
+        measurement += std::to_string(value(random)) + "-";
+    return measurement;
+}
+
+// Runs a statement once per row, binding what bind gives for the row.
+void InsertRows(sqlite3* db, const std::string& sql, long rows,
+                const std::function<void(sqlite3_stmt*, long)>& bind) {
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &insert, nullptr);
+    for (long row = 0; row < rows; ++row) {
+        bind(insert, row);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+}
+
+// Tests of one person until the file reaches bytes (one row and its share of the pages is
+// about 560 bytes).
+void GrowToSize(sqlite3* db, std::uintmax_t bytes) {
+    std::mt19937 random(7);
+    InsertRows(db, "INSERT INTO MeasData (ExamerID, MeasDate, MeasValue) VALUES (1, ?, ?)",
+               static_cast<long>(bytes / 560), [&](sqlite3_stmt* insert, long row) {
+                   const std::string measurement = Measurement(random);
+                   sqlite3_bind_double(insert, 1, 45000.0 + static_cast<double>(row) / 100.0);
+                   sqlite3_bind_text(insert, 2, measurement.data(),
+                                     static_cast<int>(measurement.size()), SQLITE_TRANSIENT);
+               });
+}
+
+constexpr long kRegisterTests = 100000;
+constexpr long kTestsPerPerson = 10;
+constexpr long kPersonsPerGroup = 100;
+constexpr long kAnalysedEvery = 10;
+constexpr long kSummaryItems = 5;
+
+// The value rows of one analysed test: a row in every report's value table.
+void AddValueRows(sqlite3* db, long analysed, std::mt19937& random) {
+    std::uniform_real_distribution<double> value(0.0, 10.0);
+    for (int report : hv::ValueReportNumbers()) {
+        const int columns = hv::ValueColumnCount(report);
+        std::string sql = "INSERT INTO " + hv::ValueTableName(report) + " (MeasID";
+        std::string marks = "?";
+        for (int item = 1; item <= columns; ++item) {
+            sql += ", " + hv::ValueColumnName(item);
+            marks += ", ?";
+        }
+        sql += ") VALUES (" + marks + ")";
+        InsertRows(db, sql, analysed, [&](sqlite3_stmt* insert, long row) {
+            sqlite3_bind_int64(insert, 1, (row + 1) * kAnalysedEvery);
+            for (int item = 1; item <= columns; ++item)
+                sqlite3_bind_double(insert, item + 1, value(random));
+        });
+    }
+}
+
+// 10,000 persons in 100 groups with ten tests each; every tenth test analysed.
+void FillRegister(sqlite3* db) {
+    std::mt19937 random(11);
+    const long persons = kRegisterTests / kTestsPerPerson;
+    InsertRows(db, "INSERT INTO GroupList (Name, Description) VALUES (?, 'bench')",
+               persons / kPersonsPerGroup, [](sqlite3_stmt* insert, long row) {
+                   const std::string name = "Group " + std::to_string(row + 1);
+                   sqlite3_bind_text(insert, 1, name.c_str(), -1, SQLITE_TRANSIENT);
+               });
+    InsertRows(db,
+               "INSERT INTO Examer (GroupID, Name, Sex, Birthday, Height, Weight) "
+               "VALUES (?, ?, ?, ?, '170', '65')",
+               persons, [](sqlite3_stmt* insert, long row) {
+                   const std::string name = "Person " + std::to_string(row + 1);
+                   sqlite3_bind_int64(insert, 1, row / kPersonsPerGroup + 1);
+                   sqlite3_bind_text(insert, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+                   sqlite3_bind_int(insert, 3, row % 2 == 0 ? -1 : 0);
+                   sqlite3_bind_double(insert, 4, 25000.0 + static_cast<double>(row % 15000));
+               });
+    InsertRows(db, "INSERT INTO MeasData (ExamerID, MeasDate, MeasValue) VALUES (?, ?, ?)",
+               kRegisterTests, [&](sqlite3_stmt* insert, long row) {
+                   const std::string measurement = Measurement(random);
+                   sqlite3_bind_int64(insert, 1, row / kTestsPerPerson + 1);
+                   sqlite3_bind_double(insert, 2, 45000.0 + static_cast<double>(row) / 100.0);
+                   sqlite3_bind_text(insert, 3, measurement.data(),
+                                     static_cast<int>(measurement.size()), SQLITE_TRANSIENT);
+               });
+    const long analysed = kRegisterTests / kAnalysedEvery;
+    AddValueRows(db, analysed, random);
+    InsertRows(db,
+               "INSERT INTO ReportValueAll (MeasID, System, Item, ValueRange, Value, "
+               "ValueResult, Type) VALUES (?, 'System', ?, '1.0-2.0', 3.5, 'Moderately', 'B')",
+               analysed * kSummaryItems, [](sqlite3_stmt* insert, long row) {
+                   const std::string item = "Item " + std::to_string(row % kSummaryItems + 1);
+                   sqlite3_bind_int64(insert, 1, (row / kSummaryItems + 1) * kAnalysedEvery);
+                   sqlite3_bind_text(insert, 2, item.c_str(), -1, SQLITE_TRANSIENT);
+               });
+}
+
+// One database at a time on the disk: the one asked for last, by its name.
+BenchDatabase& DatabaseNamed(const std::string& name, const std::function<void(sqlite3*)>& fill) {
     static std::unique_ptr<BenchDatabase> current;
-    static int currentSize = 0;
-    if (!current || currentSize != megabytes) {
+    static std::string currentName;
+    if (!current || currentName != name) {
         current.reset();
-        current = std::make_unique<BenchDatabase>(megabytes);
-        currentSize = megabytes;
+        current = std::make_unique<BenchDatabase>(name, fill);
+        currentName = name;
     }
     return *current;
+}
+
+BenchDatabase& DatabaseOf(int megabytes) {
+    return DatabaseNamed(std::to_string(megabytes), [megabytes](sqlite3* db) {
+        GrowToSize(db, static_cast<std::uintmax_t>(megabytes) << 20);
+    });
+}
+
+BenchDatabase& Register() {
+    return DatabaseNamed("register", FillRegister);
 }
 
 void ReportFigures(benchmark::State& state, const fs::path& database, const fs::path& archive) {
@@ -162,9 +259,7 @@ void ReportFigures(benchmark::State& state, const fs::path& database, const fs::
     state.counters["peak_RSS_MB"] = static_cast<double>(PeakResidentKiB()) / 1024;
 }
 
-void BM_Backup(benchmark::State& state) {
-    BenchDatabase& bench = DatabaseOf(static_cast<int>(state.range(0)));
-    const bool sealed = state.range(1) != 0;
+void MeasureBackup(benchmark::State& state, BenchDatabase& bench, bool sealed) {
     std::string error;
     if (!bench.SealBackups(sealed, error)) {
         state.SkipWithError(error.c_str());
@@ -189,9 +284,7 @@ void BM_Backup(benchmark::State& state) {
 }
 
 // Restores the archive the backup of the same size and kind wrote (or writes it first).
-void BM_Restore(benchmark::State& state) {
-    BenchDatabase& bench = DatabaseOf(static_cast<int>(state.range(0)));
-    const bool sealed = state.range(1) != 0;
+void MeasureRestore(benchmark::State& state, BenchDatabase& bench, bool sealed) {
     const fs::path archive = bench.archive(sealed);
     ConfirmingSink sink;
     hv::SetMessageSink(&sink);
@@ -214,6 +307,19 @@ void BM_Restore(benchmark::State& state) {
     ReportFigures(state, bench.database(), archive);
 }
 
+void BM_Backup(benchmark::State& state) {
+    MeasureBackup(state, DatabaseOf(static_cast<int>(state.range(0))), state.range(1) != 0);
+}
+void BM_Restore(benchmark::State& state) {
+    MeasureRestore(state, DatabaseOf(static_cast<int>(state.range(0))), state.range(1) != 0);
+}
+void BM_BackupRegister(benchmark::State& state) {
+    MeasureBackup(state, Register(), state.range(0) != 0);
+}
+void BM_RestoreRegister(benchmark::State& state) {
+    MeasureRestore(state, Register(), state.range(0) != 0);
+}
+
 // Sizes in megabytes, plain (0) and sealed (1); each runs its backup before its restore,
 // smallest size first, so the peak memory after the small size can be compared with the
 // peak after the large one.
@@ -225,6 +331,31 @@ BENCHMARK(BM_Backup)->Args({200, 0})->Iterations(1)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_Restore)->Args({200, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Backup)->Args({200, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Restore)->Args({200, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The register of 100,000 tests, plain (0) and sealed (1), three runs each.
+BENCHMARK(BM_BackupRegister)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RestoreRegister)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_BackupRegister)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RestoreRegister)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
