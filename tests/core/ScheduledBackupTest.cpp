@@ -13,10 +13,13 @@
 #include "backup/BackupKey.h"
 #include "backup/SealedArchive.h"
 #include "common/StationSettings.h"
+#include "common/WorkFiles.h"
 #include "data/DatabaseLocation.h"
 #include "data/OperatorTexts.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace hv;
 using namespace hv::test;
@@ -242,6 +245,47 @@ TEST_P(ScheduledBackupTest, ACancelledBackupLeavesNothingUnderItsNameAndIsSaidNe
         EXPECT_EQ(result.outcome, ScheduledOutcome::Cancelled) << result.message;
         EXPECT_EQ(Folder(), std::vector<std::string>{"halvoret-2026-03-01-091500.zip"});
         EXPECT_TRUE(Holds(TakeScheduledBackupFailure().value_or(""), texts::kBackupCancelled));
+        EXPECT_TRUE(ScheduledBackupDue());
+    }
+}
+
+// A progress that ends the process, as a kill would, once the backup has come to a share.
+class DieAt final : public BackupProgress {
+public:
+    explicit DieAt(double share) : m_share(share) {}
+    void OnProgress(double fraction) override {
+        if (fraction >= m_share)
+            _exit(0);
+    }
+
+private:
+    double m_share;
+};
+
+TEST_P(ScheduledBackupTest, AKilledBackupLeavesNoFileUnderItsNameAndIsSaidNextTime) {
+    PutFile(folder, "halvoret-2026-03-01-091500.zip");
+    const std::vector<std::string> before = Folder();
+    for (const double share : {0.2, 0.9}) { // while packing, while copying into the folder
+        SCOPED_TRACE(share);
+        CAdoDb::CloseIdleConnections();
+        const pid_t child = fork();
+        if (child == 0) {
+            DieAt progress(share);
+            ScheduledBackupOptions options;
+            options.progress = &progress;
+            RunScheduledBackup(ConfiguredDatabase(), options);
+            _exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the child was not killed while working";
+        for (const std::string& name : Folder())
+            EXPECT_FALSE(IsScheduledBackupName(name) && name != before.front()) << name;
+
+        SweepLeftoverWork();
+        EXPECT_EQ(Folder(), before);
+        EXPECT_TRUE(Holds(TakeScheduledBackupFailure().value_or(""), texts::kBackupInterrupted));
         EXPECT_TRUE(ScheduledBackupDue());
     }
 }

@@ -379,6 +379,8 @@ ScheduledBackupResult RunScheduledBackup(const DatabaseLocation& database,
     }
     // The day is taken before the work, so a backup begun before midnight counts for its day.
     const std::string day = Today();
+    // Until the backup ends, the settings say it was interrupted.
+    KeepFailure(schedule.folder, options, result, std::string(texts::kBackupInterrupted));
     Attempt attempt = MakeScheduledBackup(database, schedule.folder, options);
     result.outcome = attempt.outcome;
     result.archive = attempt.archive;

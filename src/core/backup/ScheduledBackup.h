@@ -94,7 +94,9 @@ struct ScheduledBackupResult {
 // remembered, a kept failure is forgotten and the oldest dated backups beyond Keep are
 // removed. Whatever fails leaves the folder as it was, apart from a damaged register's
 // backup, which is kept (a copy is worth most then) but counts as a failure. A failure or a
-// cancel is kept in the settings file until TakeScheduledBackupFailure.
+// cancel is kept in the settings file until TakeScheduledBackupFailure; so is a backup that
+// never ended (the process killed, the power lost): it is noted as interrupted before it
+// begins, and the note is replaced by its end.
 ScheduledBackupResult RunScheduledBackup(const DatabaseLocation& database,
                                          const ScheduledBackupOptions& options = {});
 
@@ -115,6 +117,8 @@ inline constexpr std::string_view kNoBackupFolder = "no backup folder is set";
 inline constexpr std::string_view kBackupFolderMissing = "the folder does not exist";
 inline constexpr std::string_view kBackupFolderNotAFolder = "it is not a folder";
 inline constexpr std::string_view kBackupCancelled = "it was cancelled before it was complete";
+inline constexpr std::string_view kBackupInterrupted =
+    "it was interrupted before it was complete (the program or the computer stopped)";
 inline constexpr std::string_view kBackupReadsBackDifferent =
     "the copy in the folder reads back different from what was written";
 // %1 the damage, %2 the backup file.
