@@ -32,6 +32,7 @@ TEST_F(BackupAdminTest, BackupAndRestoreSucceedWithStatusZero) {
     ASSERT_EQ(RunAdmin("restore --yes Backup.zip"), 0) << ReadBytes("admin.err");
     EXPECT_EQ(CountPersons(live, "Saved"), 1);
     EXPECT_EQ(CountPersons(live, "Later"), 0);
+    CAdoDb::CloseIdleConnections(); // as at exit: nothing but the file is left
     EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
 }
 

@@ -31,13 +31,19 @@ public: // the case tables below build their archives from the fixture
         savedBytes = ReadZip(archive).entries.at(0).content;
         AddPersonWithTests("Later", 5);
         liveBytes = ReadBytes(live);
-        folderBefore = FolderListing(live.parent_path());
+        folderBefore = LiveFolder();
         ASSERT_EQ(folderBefore, std::vector<std::string>{"DataBase.mdb"});
+    }
+
+    // What the live database's folder holds once the program has let go of the file.
+    std::vector<std::string> LiveFolder() const {
+        CAdoDb::CloseIdleConnections();
+        return FolderListing(live.parent_path());
     }
 
     // The live database is byte for byte what it was, and nothing was left beside it.
     void ExpectLiveUntouched() {
-        EXPECT_EQ(FolderListing(live.parent_path()), folderBefore);
+        EXPECT_EQ(LiveFolder(), folderBefore);
         EXPECT_TRUE(ReadBytes(live) == liveBytes) << "the live database file changed";
     }
 
@@ -78,7 +84,7 @@ TEST_F(RestoreTest, RestoreReplacesTheDatabaseWithTheArchivedOne) {
     EXPECT_EQ(sink.questions, std::vector<std::string>{kQuestion});
     EXPECT_TRUE(sink.messages.empty());
     ExpectSavedRowsRestored();
-    EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
+    EXPECT_EQ(LiveFolder(), std::vector<std::string>{"DataBase.mdb"});
     std::string error;
     EXPECT_TRUE(CheckDatabaseIntegrity(live.string(), error)) << error;
     EXPECT_EQ(CountPersons(live, "Saved"), 1);
@@ -302,7 +308,7 @@ TEST_F(RestoreTest, RestoreOverADatabaseWithAnUnreplayedLogGivesTheArchivedRowsO
     const RestoreResult result = RestoreDatabase(archive.string(), live.string());
 
     ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message;
-    EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
+    EXPECT_EQ(LiveFolder(), std::vector<std::string>{"DataBase.mdb"});
     std::string error;
     EXPECT_TRUE(CheckDatabaseIntegrity(live.string(), error)) << error;
     ExpectSavedRowsRestored();
@@ -321,7 +327,7 @@ TEST_F(RestoreTest, FailedReplacementKeepsTheRowsThatWereOnlyInTheLog) {
     EXPECT_EQ(CountPersons(live, "Later"), 1);
     std::string error;
     EXPECT_TRUE(CheckDatabaseIntegrity(live.string(), error)) << error;
-    EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
+    EXPECT_EQ(LiveFolder(), std::vector<std::string>{"DataBase.mdb"});
 }
 
 TEST_F(RestoreTest, DatabaseHeldInATransactionByAnotherConnectionIsNotReplaced) {
@@ -345,7 +351,7 @@ TEST_F(RestoreTest, DatabaseHeldInATransactionByAnotherConnectionIsNotReplaced) 
     sqlite3_close_v2(other);
     EXPECT_EQ(CountPersons(live, "Later"), 1);
     EXPECT_EQ(CountPersons(live, "Saved"), 1);
-    EXPECT_EQ(FolderListing(live.parent_path()), folderBefore);
+    EXPECT_EQ(LiveFolder(), folderBefore);
 }
 
 // A restore is the way back from a lost or ruined database file, also when the log of the
@@ -361,7 +367,7 @@ TEST_F(RestoreTest, RestoreWorksWhenTheLiveFileIsMissingOrRuined) {
         const RestoreResult result = RestoreDatabase(archive.string(), live.string());
 
         ASSERT_EQ(result.outcome, RestoreOutcome::Restored) << result.message;
-        EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
+        EXPECT_EQ(LiveFolder(), std::vector<std::string>{"DataBase.mdb"});
         ExpectSavedRowsRestored();
         std::string error;
         EXPECT_TRUE(CheckDatabaseIntegrity(live.string(), error)) << error;
@@ -377,21 +383,21 @@ TEST_F(RestoreTest, AFailedRestoreOverAnUnreadableFileKeepsItsLogAndIndex) {
     WriteBytes(live.string() + "-shm", std::string(32768, '\0'));
     WriteBytes(live, std::string(4096, '\x7f'));
     const std::string wal = ReadBytes(live.string() + "-wal");
-    const std::vector<std::string> before = FolderListing(live.parent_path());
+    const std::vector<std::string> before = LiveFolder();
     BackupOptions options;
     options.injectFault = [](FaultPoint point) { return point == FaultPoint::Replace; };
 
     const RestoreResult result = RestoreDatabase(archive.string(), live.string(), options);
 
     EXPECT_EQ(result.outcome, RestoreOutcome::Failed);
-    EXPECT_EQ(FolderListing(live.parent_path()), before);
+    EXPECT_EQ(LiveFolder(), before);
     EXPECT_TRUE(ReadBytes(live.string() + "-wal") == wal) << "the log changed";
     EXPECT_TRUE(fs::exists(live.string() + "-shm"));
     EXPECT_TRUE(ReadBytes(live) == std::string(4096, '\x7f')) << "the live file changed";
 
     // Once the restore goes through, nothing of the old file is left beside the new one.
     ASSERT_EQ(RestoreDatabase(archive.string(), live.string()).outcome, RestoreOutcome::Restored);
-    EXPECT_EQ(FolderListing(live.parent_path()), std::vector<std::string>{"DataBase.mdb"});
+    EXPECT_EQ(LiveFolder(), std::vector<std::string>{"DataBase.mdb"});
     EXPECT_EQ(CountPersons(live, "Saved"), 1);
 }
 

@@ -185,6 +185,9 @@ inline void AddPersonWithTests(const std::string& label, int tests) {
             {{"ExamerID", person}, {"MeasDate", 45000.25 + i}, {"MeasValue", measurement}}));
     }
     ASSERT_TRUE(db.Execute("COMMIT"));
+    db.Close();
+    // The tests read and change the file as bytes: its log is folded in, as at exit.
+    CAdoDb::CloseIdleConnections();
 }
 
 // How many persons of that name the database at path holds.

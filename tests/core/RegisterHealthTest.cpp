@@ -158,6 +158,9 @@ void FillRegister() {
     ASSERT_TRUE(db.AddRow("GroupList", {{"Name", "Acme"}, {"Description", ""}}));
     for (const char* name : {"Ann", "Bob", "Cid"})
         ASSERT_TRUE(db.AddRow("Examer", {{"GroupID", 1}, {"Name", name}, {"Sex", 1}}));
+    db.Close();
+    // The file is spoiled as bytes: its log is folded in first, as at exit.
+    CAdoDb::CloseIdleConnections();
 }
 
 long CountPersons() {
@@ -339,6 +342,7 @@ TEST_P(RegisterHealthEngines, AnImportThatMeetsAFullDiskSaysSoAndStoresNothing) 
     } else {
         // The register moves onto a small disk of its own, which is then filled up but for
         // room for the engine's shared index and a page or two of its log.
+        CAdoDb::CloseIdleConnections();
         const std::string bytes = ReadBytes(install.databasePath());
         fs::remove(install.databasePath());
         disk = std::make_unique<FullDisk>(install.path() / "DataBase", 8 * 1024 * 1024);

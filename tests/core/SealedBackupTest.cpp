@@ -194,6 +194,7 @@ BackupOptions AtEachWrite(std::function<void(int)> act) {
 }
 
 TEST_P(SealedBackupTest, AKilledSealedBackupLeavesNothingOnceSwept) {
+    CAdoDb::CloseIdleConnections();
     const std::vector<std::string> files = FilesUnder(".");
     // The first write packs the plain zip archive in the register's folder; the last one
     // writes the sealed archive beside its target.

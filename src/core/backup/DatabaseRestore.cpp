@@ -8,6 +8,7 @@
 #include "backup/SealedArchive.h"
 #include "backup/ServerRegister.h"
 #include "common/WorkFiles.h"
+#include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
@@ -205,6 +206,8 @@ private:
 std::optional<Failure> ReplaceLiveDatabase(const fs::path& live, WorkFile& copy,
                                            const BackupOptions& options) {
     std::string reason;
+    // No connection of this process may stay open on the file it replaces.
+    CAdoDb::CloseIdleConnections();
     // Settling first folds what the log holds into the file, so the old database is whole
     // on its own. A file the engine cannot read has nothing to settle.
     if (SettleDatabase(live, options.busyTimeout, reason) == SettleResult::InUse)

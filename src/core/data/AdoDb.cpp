@@ -1,8 +1,8 @@
 #include "data/AdoDb.h"
 
 #include "access/RegisterVersion.h"
-#include "common/CaseFolding.h"
 #include "data/AdoDbResult.h"
+#include "data/FileConnections.h"
 #include "data/MessageSink.h"
 #include "data/Schema.h"
 #include "data/StringTable.h"
@@ -41,64 +41,43 @@ std::string QuoteIdentifier(std::string_view name, DbEngine engine) {
     return out;
 }
 
-bool IsBlank(const char* text) {
-    for (; *text; ++text)
-        if (!std::isspace(static_cast<unsigned char>(*text)))
-            return false;
-    return true;
+bool Bind(sqlite3_stmt* stmt, int index, const DbValue& v) {
+    switch (v.type()) {
+    case DbValue::Type::Null:
+        return sqlite3_bind_null(stmt, index) == SQLITE_OK;
+    case DbValue::Type::Integer:
+        return sqlite3_bind_int64(stmt, index, v.AsInt64()) == SQLITE_OK;
+    case DbValue::Type::Real:
+        return sqlite3_bind_double(stmt, index, v.AsDouble()) == SQLITE_OK;
+    case DbValue::Type::Text: {
+        const std::string text = v.AsText();
+        return sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) == SQLITE_OK;
+    }
+    }
+    return false;
 }
 
-class Statement {
+// A statement of a file connection for one run: a kept one is reset and its values cleared
+// afterwards, so that it holds no read of the file and no value of this run.
+class StatementUse {
 public:
-    Statement() = default;
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    // Prepares exactly one statement and binds the parameters. On failure the
-    // connection's error text describes it (or, for a second statement, errorText).
-    bool Prepare(sqlite3* db, std::string_view sql, const DbParams& params,
-                 std::string& errorText) {
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, &tail) !=
-            SQLITE_OK)
-            return false;
-        if (tail && tail < sql.data() + sql.size() &&
-            !IsBlank(std::string(tail, sql.data() + sql.size()).c_str())) {
-            errorText = "only one SQL statement can run at a time";
-            return false;
+    StatementUse(sqlite3_stmt* stmt, bool owned) : m_stmt(stmt), m_owned(owned) {}
+    ~StatementUse() {
+        if (m_owned) {
+            sqlite3_finalize(m_stmt);
+            return;
         }
-        if (!m_stmt) {
-            errorText = "empty SQL statement";
-            return false;
-        }
-        for (std::size_t i = 0; i < params.size(); ++i)
-            if (!Bind(static_cast<int>(i) + 1, params[i]))
-                return false;
-        return true;
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
     }
-
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
     sqlite3_stmt* get() const { return m_stmt; }
 
 private:
-    bool Bind(int index, const DbValue& v) {
-        switch (v.type()) {
-        case DbValue::Type::Null:
-            return sqlite3_bind_null(m_stmt, index) == SQLITE_OK;
-        case DbValue::Type::Integer:
-            return sqlite3_bind_int64(m_stmt, index, v.AsInt64()) == SQLITE_OK;
-        case DbValue::Type::Real:
-            return sqlite3_bind_double(m_stmt, index, v.AsDouble()) == SQLITE_OK;
-        case DbValue::Type::Text: {
-            std::string text = v.AsText();
-            return sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()),
-                                     SQLITE_TRANSIENT) == SQLITE_OK;
-        }
-        }
-        return false;
-    }
-
-    sqlite3_stmt* m_stmt = nullptr;
+    sqlite3_stmt* m_stmt;
+    bool m_owned;
 };
 
 DbValue ColumnValue(sqlite3_stmt* stmt, int column) {
@@ -118,23 +97,6 @@ DbValue ColumnValue(sqlite3_stmt* stmt, int column) {
     }
 }
 
-// fold_case(text): the text with its letter case folded (FoldedColumn.h); NULL stays NULL.
-void FoldCaseFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
-    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const std::string folded = FoldCase(std::string_view(
-        text ? text : "", static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
-    sqlite3_result_text(context, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
-}
-
-bool RegisterFunctions(sqlite3* db) {
-    return sqlite3_create_function_v2(
-               db, "fold_case", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
-               FoldCaseFunction, nullptr, nullptr, nullptr) == SQLITE_OK;
-}
 // The engine could not write because the disk is full.
 bool IsFileDiskFull(sqlite3* db) {
     const int code = sqlite3_extended_errcode(db) & 0xff;
@@ -257,25 +219,12 @@ bool CAdoDb::Open(const DatabaseLocation& location) {
 }
 
 bool CAdoDb::OpenFile(const std::string& path) {
-    sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db, g_busyTimeoutMs.load());
-        // Opening is lazy: reading the schema proves the file is a database we can use.
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    }
-    // What is deleted is overwritten, not left readable in the file's free space.
-    if (rc == SQLITE_OK)
-        rc = sqlite3_exec(db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && !RegisterFunctions(db))
-        rc = SQLITE_ERROR;
-    if (rc != SQLITE_OK) {
-        const std::string reason = db ? sqlite3_errmsg(db) : "cannot open " + path;
-        sqlite3_close_v2(db);
+    std::string reason;
+    const DatabaseLocation configured = ConfiguredDatabase();
+    const bool keep =
+        configured.engine == DbEngine::SQLite && file::SameFile(path, configured.target);
+    if (!file::Acquire(path, g_busyTimeoutMs.load(), keep, m_file, reason))
         return FailToConnect(path + ": " + reason);
-    }
-    m_db = db;
     return true;
 }
 
@@ -310,17 +259,23 @@ void CAdoDb::HoldBackConflicts(bool hold) {
 bool CAdoDb::Run(std::string_view sql, const DbParams& params, Result* result) {
     if (IsServer())
         return RunOnServer(sql, params, result);
-    if (!m_db)
+    if (!m_file.db)
         return FailUnopened();
     return RunOnFile(sql, params, result);
 }
 
 bool CAdoDb::RunOnFile(std::string_view sql, const DbParams& params, Result* result) {
-    Statement stmt;
+    sqlite3* db = m_file.db;
     std::string errorText;
-    if (!stmt.Prepare(m_db, sql, params, errorText))
-        return Fail(errorText.empty() ? std::string(sqlite3_errmsg(m_db)) : errorText, false,
-                    IsFileDiskFull(m_db));
+    bool owned = false;
+    sqlite3_stmt* prepared = file::Statement(m_file, sql, owned, errorText);
+    if (!prepared)
+        return Fail(errorText.empty() ? std::string(sqlite3_errmsg(db)) : errorText, false,
+                    IsFileDiskFull(db));
+    const StatementUse stmt(prepared, owned);
+    for (std::size_t i = 0; i < params.size(); ++i)
+        if (!Bind(stmt.get(), static_cast<int>(i) + 1, params[i]))
+            return Fail(sqlite3_errmsg(db), false, IsFileDiskFull(db));
     if (result) {
         const int columns = sqlite3_column_count(stmt.get());
         for (int c = 0; c < columns; ++c)
@@ -337,11 +292,11 @@ bool CAdoDb::RunOnFile(std::string_view sql, const DbParams& params, Result* res
         result->rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        return Fail(sqlite3_errmsg(m_db), IsFileConflict(m_db), IsFileDiskFull(m_db));
+        return Fail(sqlite3_errmsg(db), IsFileConflict(db), IsFileDiskFull(db));
     if (!sqlite3_stmt_readonly(stmt.get()))
-        m_changedRows = sqlite3_changes(m_db);
+        m_changedRows = sqlite3_changes(db);
     if (result)
-        result->insertKey = sqlite3_last_insert_rowid(m_db);
+        result->insertKey = sqlite3_last_insert_rowid(db);
     return true;
 }
 
@@ -352,14 +307,14 @@ bool CAdoDb::Execute(std::string_view sql, const DbParams& params) {
 bool CAdoDb::ExecuteScript(const std::string& sql) {
     if (m_server.conn)
         return RunScriptOnServer(sql);
-    if (!m_db)
+    if (!m_file.db)
         return FailUnopened();
     char* message = nullptr;
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
+    if (sqlite3_exec(m_file.db, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK)
         return true;
-    const std::string text = message ? message : sqlite3_errmsg(m_db);
+    const std::string text = message ? message : sqlite3_errmsg(m_file.db);
     sqlite3_free(message);
-    return Fail(text, false, IsFileDiskFull(m_db));
+    return Fail(text, false, IsFileDiskFull(m_file.db));
 }
 
 bool CAdoDb::OpenRecordset(std::string_view sql, const DbParams& params) {
@@ -383,10 +338,7 @@ void CAdoDb::CloseRecordset() {
 
 void CAdoDb::Close() {
     CloseRecordset();
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    file::Release(m_file);
     CloseServer();
 }
 
@@ -473,7 +425,7 @@ bool CAdoDb::UpdateRow(std::string_view table, std::string_view keyColumn, const
 bool CAdoDb::InTransaction() const {
     if (m_server.conn)
         return ServerInTransaction(m_server.conn);
-    return m_db && sqlite3_get_autocommit(m_db) == 0;
+    return m_file.db && sqlite3_get_autocommit(m_file.db) == 0;
 }
 
 int CAdoDb::ChangedRows() const {

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseLocation.h"
 #include "data/DbValue.h"
+#include "data/FileConnections.h"
 #include "data/ServerConnections.h"
 
 #include <chrono>
@@ -18,7 +19,7 @@ namespace hv {
 using DbParams = std::vector<DbValue>;
 using DbColumns = std::vector<std::pair<std::string, DbValue>>;
 
-// The program's one way into its database: a short-lived connection with one recordset.
+// The program's one way into its database: a short-lived wrapper with one recordset.
 // Every operation constructs its own wrapper, opens it, works, and lets destruction close
 // it. Failures are shown through the message sink and reported as false; the caller goes on.
 //
@@ -28,7 +29,9 @@ using DbColumns = std::vector<std::pair<std::string, DbValue>>;
 //
 // On the server a connection costs a round trip and an authentication, so closing a wrapper
 // keeps its connection open for the next wrapper of the same thread; a connection found
-// lost is opened again once. Inside a transaction a failed statement undoes only itself, as
+// lost is opened again once. A file connection is kept too, with its statements prepared,
+// for the next wrapper of any thread (FileConnections.h); a file replaced under its name is
+// opened anew. Inside a transaction a failed statement undoes only itself, as
 // in the file, so the transaction can go on.
 class CAdoDb {
 public:
@@ -54,7 +57,7 @@ public:
     // A path names a file, a postgresql:// URI a server.
     bool Open(const std::string& pathOrUrl);
     bool Open(const DatabaseLocation& location);
-    bool IsOpen() const { return m_db != nullptr || m_server.conn != nullptr; }
+    bool IsOpen() const { return m_file.db != nullptr || m_server.conn != nullptr; }
     // The engine of the register this wrapper opened last.
     DbEngine Engine() const { return m_location.engine; }
     bool IsServer() const { return Engine() == DbEngine::PostgreSQL; }
@@ -130,9 +133,12 @@ public:
 
     // The raw connection, for the few operations the wrapper does not cover (the online
     // backup of the file). Null while closed or on the other engine.
-    sqlite3* Handle() const { return m_db; }
+    sqlite3* Handle() const { return m_file.db; }
 
-    // Closes the server connections this thread keeps open for later wrappers.
+    // Closes the connections kept open for later wrappers: the server connections of this
+    // thread and the file connections of the process (those in use close when their wrapper
+    // does). Anything that replaces, removes or reads the register file as bytes calls this
+    // first, since a kept file connection holds recent changes in the write-ahead log.
     static void CloseIdleConnections();
 
     // What one statement gave back (the engines fill it; see AdoDbResult.h).
@@ -159,7 +165,7 @@ private:
     const DbValue& NullValue() const;
 
     DatabaseLocation m_location;
-    sqlite3* m_db = nullptr;
+    file::Link m_file;
     server::Link m_server;
     // The connection failed and that has been shown: later statements fail silently.
     bool m_connectionFailureShown = false;

@@ -387,6 +387,7 @@ void CAdoDb::CloseServer() {
 
 void CAdoDb::CloseIdleConnections() {
     server::CloseIdle();
+    file::CloseKept();
 }
 
 bool CAdoDb::RunOnServer(std::string_view sql, const DbParams& params, Result* result) {
