@@ -163,14 +163,17 @@ TEST_P(PersonsErasure, NothingStaysUnderTheErasedKeysAndOthersAreUntouched) {
         EXPECT_TRUE(fs::exists(ContrastPageFile(2)));
 
         const std::string bytes = RegisterBytes();
-        for (const std::string& text : s.AnnTexts())
-            if (way.personGoes || (text != s.name && text != s.remark))
+        for (const std::string& text : s.AnnTexts()) {
+            if (way.personGoes || (text != s.name && text != s.remark)) {
                 EXPECT_EQ(bytes.find(text), std::string::npos) << text;
+            }
+        }
 
-        if (way.personGoes)
+        if (way.personGoes) {
             EXPECT_EQ(TrailEntries(s.ann, "person.deleted"), 1);
-        else
+        } else {
             EXPECT_EQ(TrailEntries(s.ann, "test.deleted"), 2);
+        }
     }
 }
 
