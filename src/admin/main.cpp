@@ -54,6 +54,11 @@ constexpr std::array kCommands{
                  "PDF file, with header, footer and page numbers (an existing FILE is replaced "
                  "only once the new one is complete)",
                  &RunPdf, Gate::SignIn, &Always<PrintReports>},
+    AdminCommand{"history", "EXAMERID FILE.pdf [--report N]",
+                 "write a person's values across all analysed tests into one PDF file: a page "
+                 "per report (or only report N) with a chart and a table per item, with header, "
+                 "footer and page numbers; tests never analysed are left out",
+                 &RunHistory, Gate::SignIn, &Always<PrintReports>},
     AdminCommand{"person-record", "EXAMERID FOLDER",
                  "write everything stored about a person into a new FOLDER (never over an "
                  "existing one): the person, the tests, every value, the summaries and the "
