@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "Screenshots.h"
 #include "ViewingTestSupport.h"
 #include "history/HistoryTexts.h"
@@ -60,6 +61,7 @@ private slots:
     void oneAnalysedTestAsksForASecond();
     void aPersonDeletedMeanwhileClosesThePane();
     void exportsTheHistory();
+    void savesThePdfOfEveryReport();
     void theRecordPageOpensTheListedPersonsHistory();
 
 private:
@@ -224,6 +226,25 @@ void TestHistory::exportsTheHistory() {
         if (line.find("Blood Viscosity") != std::string::npos)
             ++viscosityRows;
     QCOMPARE(viscosityRows, 5);
+}
+
+void TestHistory::savesThePdfOfEveryReport() {
+    QVERIFY(m_pane->ShowPerson(m_person));
+    const QString file = QDir::current().absoluteFilePath(QStringLiteral("history.pdf"));
+    FileDialog::setNextFileName(file);
+    QSignalSpy saved(m_pane.get(), &CChildHistory::saved);
+    m_pane->findChild<QPushButton*>(QStringLiteral("btnHistorySavePdf"))->click();
+    QCOMPARE(saved.count(), 1);
+    const std::string text = hv::test::PdfText(file.toStdString());
+    for (const hv::HistoryReport& report : m_pane->Shown().reports)
+        QVERIFY2(text.find(report.name) != std::string::npos, report.name.c_str());
+    QVERIFY(text.find("History of Ben") != std::string::npos);
+    QVERIFY(text.find("2024-06-20 14:15") != std::string::npos);
+    // The unanalysed test is left out.
+    QVERIFY(text.find("2024-07-01") == std::string::npos);
+    // Nothing of the pages is left beside the file.
+    QCOMPARE(QDir::current().entryList({QStringLiteral("history.pdf*")}, QDir::AllEntries),
+             QStringList{QStringLiteral("history.pdf")});
 }
 
 void TestHistory::theRecordPageOpensTheListedPersonsHistory() {

@@ -5,8 +5,12 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "history/HistoryExport.h"
+#include "history/HistoryPages.h"
 #include "history/HistoryTexts.h"
+#include "print/DocumentJob.h"
 #include "ui/history/ItemChart.h"
+#include "ui/viewing/CExplorer.h"
+#include "ui/viewing/DocumentPrinting.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
@@ -15,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,10 +106,19 @@ void CChildHistory::CreateControls() {
                                        QStringLiteral("btnHistoryExport"), this);
     auto* returnButton = HistoryButton(UiText(hv::texts::kHistoryReturnButton),
                                        QStringLiteral("btnHistoryReturn"), this);
+    auto* printButton = HistoryButton(UiText(hv::texts::kHistoryPrintButton),
+                                      QStringLiteral("btnHistoryPrint"), this);
+    auto* pdfButton = HistoryButton(UiText(hv::texts::kHistorySavePdfButton),
+                                    QStringLiteral("btnHistorySavePdf"), this);
+    connect(printButton, &QPushButton::clicked, this, &CChildHistory::OnPrint);
+    connect(pdfButton, &QPushButton::clicked, this, &CChildHistory::OnSavePdf);
     connect(exportButton, &QPushButton::clicked, this, &CChildHistory::OnExport);
     connect(returnButton, &QPushButton::clicked, this, &CChildHistory::OnReturn);
-    head->addWidget(exportButton);
-    head->addWidget(returnButton);
+    GateButton(printButton, hv::Action::PrintReports);
+    GateButton(pdfButton, hv::Action::PrintReports);
+    GateButton(exportButton, hv::Action::ExportTestResults);
+    for (QPushButton* button : {printButton, pdfButton, exportButton, returnButton})
+        head->addWidget(button);
     layout->addLayout(head);
 
     auto* notice = new QLabel(UiText(hv::texts::kHistoryGeneratedNotice), this);
@@ -145,6 +160,10 @@ void CChildHistory::CreateControls() {
     scroll->setWidgetResizable(true);
     m_chartArea = new QWidget(scroll);
     m_chartLayout = new QVBoxLayout(m_chartArea);
+    auto* legend = new QLabel(ChartLegendText(), m_chartArea);
+    legend->setObjectName(QStringLiteral("historyLegend"));
+    legend->setTextFormat(Qt::RichText);
+    m_chartLayout->addWidget(legend);
     m_table = new QTableWidget(m_chartArea);
     m_table->setObjectName(QStringLiteral("historyTable"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -253,8 +272,11 @@ void CChildHistory::FillReportList() {
     }
 }
 
+// The charts go with their holder.
 void CChildHistory::ClearCharts() {
     m_charts.clear();
+    delete m_chartHolder;
+    m_chartHolder = nullptr;
 }
 
 void CChildHistory::ShowCharts(const hv::HistoryReport& report) {
@@ -275,13 +297,8 @@ void CChildHistory::ShowCharts(const hv::HistoryReport& report) {
         m_charts.push_back(std::move(chart));
         ++index;
     }
-    // The previous report's charts go with their holder.
-    if (QLayoutItem* old = m_chartLayout->itemAt(0); old && old->widget() != m_table) {
-        QWidget* oldHolder = old->widget();
-        m_chartLayout->removeWidget(oldHolder);
-        delete oldHolder;
-    }
-    m_chartLayout->insertWidget(0, holder);
+    m_chartHolder = holder;
+    m_chartLayout->insertWidget(1, holder);
 }
 
 void CChildHistory::FillTable(const hv::HistoryReport& report) {
@@ -336,6 +353,77 @@ void CChildHistory::OnExport() {
         emit saved(fileName);
     else if (!outcome.message.empty())
         hv::ShowMessage(outcome.message);
+}
+
+bool CChildHistory::PreparePages(const std::filesystem::path& beside, hv::WorkFolder& work,
+                                 hv::DocumentPlan& plan, std::string& reason) {
+    const hv::HistoryLoad load = hv::LoadHistory(m_examerId);
+    if (load.status != hv::HistoryLoad::Status::Loaded) {
+        Refused(load);
+        return false;
+    }
+    if (!work.Create(beside, "history", reason))
+        return false;
+    const hv::HistoryDocument document = hv::WriteHistoryPages(load.history, work.path());
+    if (!document.outcome) {
+        reason = document.outcome.message;
+        return false;
+    }
+    plan = document.plan;
+    return true;
+}
+
+void CChildHistory::OnPrint() {
+    if (m_examerId == 0 || !ActionAllowed(hv::Action::PrintReports))
+        return;
+    hv::WorkFolder work;
+    hv::DocumentPlan plan;
+    std::string reason;
+    if (!PreparePages(std::filesystem::temp_directory_path() / "halvoret-history", work, plan,
+                      reason)) {
+        if (!reason.empty())
+            hv::ShowMessage(hv::texts::FillText(hv::texts::kHistoryNotPrinted, {reason}));
+        return;
+    }
+    QPrinter& printer = CExplorer::SharedPrinter();
+    QPrintDialog dialog(&printer, this);
+    if (!CExplorer::RunDialog(dialog))
+        return;
+    const PrintOutcome printed = PrintPlan(plan, printer, this, true);
+    if (printed.result == PrintOutcome::Result::Failed)
+        hv::ShowMessage(
+            hv::texts::FillText(hv::texts::kHistoryNotPrinted, {printed.error.toStdString()}));
+}
+
+void CChildHistory::OnSavePdf() {
+    if (m_examerId == 0 || !ActionAllowed(hv::Action::PrintReports))
+        return;
+    const QString proposed =
+        FileDialog::OnDesktop(QStringLiteral("History %1.pdf").arg(m_examerId));
+    const QString fileName =
+        FileDialog::getSaveFileName(this, UiText(hv::texts::kHistorySavePdfButton), proposed,
+                                    QStringLiteral("PDF file (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    const std::filesystem::path target(fileName.toStdString());
+    hv::WorkFolder work;
+    hv::DocumentPlan plan;
+    std::string reason;
+    if (!PreparePages(target, work, plan, reason)) {
+        if (!reason.empty())
+            hv::ShowMessage(
+                hv::texts::FillText(hv::texts::kPdfNotSaved, {fileName.toStdString(), reason}));
+        return;
+    }
+    hv::DocumentJob job(plan, hv::StationPrintOptions(CExplorer::SharedPrinter().pageLayout()),
+                        fileName);
+    if (RunDocumentJob(job, this, true)) {
+        emit saved(fileName);
+        return;
+    }
+    if (!job.Cancelled())
+        hv::ShowMessage(hv::texts::FillText(hv::texts::kPdfNotSaved,
+                                            {fileName.toStdString(), job.Error().toStdString()}));
 }
 
 void CChildHistory::OnReturn() {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "common/WorkFiles.h"
 #include "history/History.h"
+#include "printing/DocumentPlan.h"
 
 #include <QWidget>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class ItemChart;
@@ -45,6 +49,9 @@ public:
     const std::vector<std::unique_ptr<ItemChart>>& Charts() const { return m_charts; }
 
     void OnExport();
+    // The history of every report on paper, or as one PDF file, through the document path.
+    void OnPrint();
+    void OnSavePdf();
     void OnReturn();
 
 signals:
@@ -61,6 +68,11 @@ private:
     void ShowCharts(const hv::HistoryReport& report);
     void FillTable(const hv::HistoryReport& report);
     void ClearCharts();
+    // Reads the history again and writes its pages into a work folder beside a file. False
+    // with the reason when they could not be written; with none when the read failed (shown,
+    // and the pane closed when the person is gone).
+    bool PreparePages(const std::filesystem::path& beside, hv::WorkFolder& work,
+                      hv::DocumentPlan& plan, std::string& reason);
 
     QLabel* m_title = nullptr;
     QLabel* m_notes = nullptr;
@@ -68,6 +80,7 @@ private:
     QListWidget* m_reports = nullptr;
     QWidget* m_chartArea = nullptr;
     QVBoxLayout* m_chartLayout = nullptr;
+    QWidget* m_chartHolder = nullptr; // the charts of the report shown
     QTableWidget* m_table = nullptr;
     std::vector<std::unique_ptr<ItemChart>> m_charts;
     int m_examerId = 0;

@@ -43,3 +43,6 @@ public:
 };
 
 std::unique_ptr<ItemChart> MakeItemChart(QWidget* parent);
+
+// What the charts' markers and bands mean, as rich text for a label beside them.
+QString ChartLegendText();

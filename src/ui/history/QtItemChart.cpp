@@ -41,7 +41,8 @@ public:
         m_tips.clear();
         auto* chart = new QChart;
         chart->setTitle(data.title);
-        chart->legend()->setAlignment(Qt::AlignRight);
+        // The pane explains the markers and bands once, for every chart.
+        chart->legend()->hide();
         auto* dates = new QDateTimeAxis;
         dates->setFormat(QStringLiteral("yyyy-MM-dd"));
         dates->setTitleText(UiText(hv::texts::kHistoryDateAxis));
@@ -52,7 +53,7 @@ public:
         const auto [first, last] = DateSpan(data);
         dates->setRange(first, last);
         dates->setTickCount(
-            std::min<int>(6, std::max<int>(2, static_cast<int>(data.points.size()))));
+            std::min<int>(4, std::max<int>(2, static_cast<int>(data.points.size()))));
         for (const ChartBand& band : data.bands)
             AddBand(chart, band, first, last, dates, values);
         AddLine(chart, data, dates, values);
@@ -152,4 +153,16 @@ private:
 
 std::unique_ptr<ItemChart> MakeItemChart(QWidget* parent) {
     return std::make_unique<QtItemChart>(parent);
+}
+
+QString ChartLegendText() {
+    // The markers as characters of the same shapes as the charts draw them.
+    static const std::array<const char*, 4> shapes{"\u25CB", "\u25A1", "\u25B3", "\u2605"};
+    QString text;
+    for (std::size_t s = 0; s < shapes.size(); ++s)
+        text +=
+            QStringLiteral("<span style=\"background-color:%1\">&nbsp;%2 %3&nbsp;</span>&nbsp; ")
+                .arg(kHistoryBandColours[s].name(), QString::fromUtf8(shapes[s]),
+                     UiText(hv::texts::SeverityWord(static_cast<int>(s))));
+    return text;
 }
