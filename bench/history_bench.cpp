@@ -48,41 +48,46 @@ void FillRegister(int tests) {
     bench::Run(db, "COMMIT");
 }
 
+// The register while a benchmark runs; a message stops the program.
+class HistoryRegister {
+public:
+    explicit HistoryRegister(int tests) : m_sink("history_bench") {
+        hv::SetMessageSink(&m_sink);
+        FillRegister(tests);
+    }
+    ~HistoryRegister() { hv::SetMessageSink(nullptr); }
+    HistoryRegister(const HistoryRegister&) = delete;
+    HistoryRegister& operator=(const HistoryRegister&) = delete;
+
+private:
+    persons_bench::Installation m_install;
+    bench::FailingSink m_sink;
+};
+
 void BM_OneReportHistory(benchmark::State& state) {
-    persons_bench::Installation install;
-    bench::FailingSink sink("history_bench");
-    hv::SetMessageSink(&sink);
-    FillRegister(static_cast<int>(state.range(0)));
+    const HistoryRegister data(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const hv::HistoryLoad load = hv::LoadHistory(1, 1);
         if (load.status != hv::HistoryLoad::Status::Loaded || load.history.reports.size() != 1)
             state.SkipWithError("the history could not be read");
     }
     state.counters["peak_rss_MB"] = PeakRssMb();
-    hv::SetMessageSink(nullptr);
 }
 BENCHMARK(BM_OneReportHistory)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_WholeHistory(benchmark::State& state) {
-    persons_bench::Installation install;
-    bench::FailingSink sink("history_bench");
-    hv::SetMessageSink(&sink);
-    FillRegister(static_cast<int>(state.range(0)));
+    const HistoryRegister data(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const hv::HistoryLoad load = hv::LoadHistory(1);
         if (load.status != hv::HistoryLoad::Status::Loaded || load.history.reports.empty())
             state.SkipWithError("the history could not be read");
     }
     state.counters["peak_rss_MB"] = PeakRssMb();
-    hv::SetMessageSink(nullptr);
 }
 BENCHMARK(BM_WholeHistory)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryPages(benchmark::State& state) {
-    persons_bench::Installation install;
-    bench::FailingSink sink("history_bench");
-    hv::SetMessageSink(&sink);
-    FillRegister(static_cast<int>(state.range(0)));
+    const HistoryRegister data(static_cast<int>(state.range(0)));
     const hv::HistoryLoad load = hv::LoadHistory(1);
     int run = 0;
     for (auto _ : state) {
@@ -93,7 +98,6 @@ void BM_HistoryPages(benchmark::State& state) {
             state.SkipWithError("the pages could not be written");
     }
     state.counters["peak_rss_MB"] = PeakRssMb();
-    hv::SetMessageSink(nullptr);
 }
 BENCHMARK(BM_HistoryPages)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 

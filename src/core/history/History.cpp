@@ -35,17 +35,6 @@ PersonRead ReadHistoryPerson(CAdoDb& db, std::int32_t examerId, History& history
     return found ? PersonRead::Found : PersonRead::Missing;
 }
 
-bool ReadHistoryTests(CAdoDb& db, std::int32_t examerId, std::vector<HistoryTest>& tests) {
-    if (!db.OpenRecordset("SELECT MeasID, MeasDate FROM MeasData WHERE ExamerID=? "
-                          "ORDER BY MeasDate, MeasID",
-                          {examerId}))
-        return false;
-    for (; !db.IsEOF(); db.MoveNext())
-        tests.push_back({db.GetLong("MeasID"), db.GetDouble("MeasDate"), false});
-    db.CloseRecordset();
-    return true;
-}
-
 // Marks the tests that have a stored row of any report with items: one query over the
 // value tables.
 bool MarkAnalysedTests(CAdoDb& db, std::int32_t examerId, std::vector<HistoryTest>& tests) {
@@ -161,6 +150,17 @@ std::vector<HistoryTest> History::UnanalysedTests() const {
     return unanalysed;
 }
 
+bool ReadTestsByDate(CAdoDb& db, std::int32_t examerId, std::vector<HistoryTest>& tests) {
+    if (!db.OpenRecordset("SELECT MeasID, MeasDate FROM MeasData WHERE ExamerID=? "
+                          "ORDER BY MeasDate, MeasID",
+                          {examerId}))
+        return false;
+    for (; !db.IsEOF(); db.MoveNext())
+        tests.push_back({db.GetLong("MeasID"), db.GetDouble("MeasDate"), false});
+    db.CloseRecordset();
+    return true;
+}
+
 int SlotOfReport(int reportNumber) {
     return reportNumber == ReportNumber(kBodyCompositionSlot) ? kBodyCompositionSlot
                                                               : reportNumber - 1;
@@ -183,7 +183,7 @@ HistoryLoad LoadHistory(std::int32_t examerId, std::optional<int> onlyReport) {
     case PersonRead::Failed:
         return HistoryFailure(Status::Failed, texts::kHistoryUnread);
     }
-    if (!ReadHistoryTests(db, examerId, history.tests) ||
+    if (!ReadTestsByDate(db, examerId, history.tests) ||
         (!history.tests.empty() && !MarkAnalysedTests(db, examerId, history.tests)))
         return HistoryFailure(Status::Failed, texts::kHistoryUnread);
     const std::vector<HistoryTest> analysed = history.AnalysedTests();

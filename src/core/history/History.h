@@ -76,6 +76,10 @@ struct HistoryLoad {
 // report reads every test's row of it. Failures come back as a status with a message.
 HistoryLoad LoadHistory(std::int32_t examerId, std::optional<int> onlyReport = std::nullopt);
 
+// The person's tests by date, then key, none of them marked analysed. False when the query
+// failed.
+bool ReadTestsByDate(CAdoDb& db, std::int32_t examerId, std::vector<HistoryTest>& tests);
+
 // The bands of an item's scale, derived from its grading so that the two always agree.
 std::vector<HistoryBand> ItemBands(const ItemRange& range);
 
