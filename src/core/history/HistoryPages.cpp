@@ -22,7 +22,7 @@ constexpr int kSvgMaxDateTicks = 4;
 
 constexpr std::array<const char*, 4> kSvgBandFills{"#c8ebc8", "#faf0be", "#fad7aa", "#f5bebe"};
 // The grade of a point in the table, as the report's result words mark it.
-constexpr std::array<const char*, 4> kHistorySeverityMarks{"(-)", "(+)", "(++)", "(+++)"};
+constexpr std::array<const char*, 4> kHistorySeverityMarks{"-", "+", "++", "+++"};
 
 std::string SvgNum(double v) {
     char buffer[32];
@@ -152,7 +152,8 @@ std::string HistoryPageHtml(const History& history, const HistoryReport& report)
                        page::HtmlEscape(report.name) +
                        "</title><style>body{font-family:sans-serif;font-size:11px}"
                        "h1{font-size:16px}table{border-collapse:collapse}"
-                       "td,th{border:1px solid #888;padding:1px 3px;font-size:9px}"
+                       "td,th{border:1px solid #888;padding:0 2px;font-size:7.5px}"
+                       "td{white-space:nowrap}"
                        "svg{display:inline-block;margin:4px 2px;page-break-inside:avoid}</style>"
                        "</head><body>";
     html += "<h1>" + page::HtmlEscape(report.name) + "</h1>";
