@@ -2,8 +2,10 @@
 #include "Screenshots.h"
 #include "ViewingTestSupport.h"
 #include "history/HistoryTexts.h"
+#include "ui/app/CMainFrame.h"
 #include "ui/history/CChildHistory.h"
 #include "ui/history/ItemChart.h"
+#include "ui/persons/CChildList.h"
 #include "ui/persons/CTabPage1.h"
 #include "ui/widgets/FileDialog.h"
 
@@ -63,6 +65,7 @@ private slots:
     void exportsTheHistory();
     void savesThePdfOfEveryReport();
     void theRecordPageOpensTheListedPersonsHistory();
+    void theFrameSwitchesToTheHistoryAndBack();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -264,6 +267,30 @@ void TestHistory::theRecordPageOpensTheListedPersonsHistory() {
     page.FillRecordList(0);
     button->click();
     QCOMPARE(opened.size(), std::size_t{1});
+}
+
+void TestHistory::theFrameSwitchesToTheHistoryAndBack() {
+    CMainFrame frame;
+    frame.show();
+    frame.ShowPersonPane();
+    frame.ShowHistoryPane(m_person);
+    QVERIFY(frame.HistoryPane()->isVisible());
+    QVERIFY(!frame.PersonPane()->isVisible());
+    QVERIFY(!frame.IsHomeShown());
+    QCOMPARE(frame.HistoryPane()->ExamerID(), m_person);
+    frame.HistoryPane()->findChild<QPushButton*>(QStringLiteral("btnHistoryReturn"))->click();
+    QVERIFY(frame.PersonPane()->isVisible());
+    QVERIFY(!frame.HistoryPane()->isVisible());
+    frame.ShowHistoryPane(m_person);
+    frame.ShowHome();
+    QVERIFY(!frame.HistoryPane()->isVisible());
+    // A person deleted by another station: the message, and the persons stay in view.
+    frame.ShowPersonPane();
+    QVERIFY(Exec("DELETE FROM Examer WHERE ExamerID=?", {m_person}));
+    frame.ShowHistoryPane(m_person);
+    QCOMPARE(m_env->sink.messages.back(), std::string(hv::texts::kHistoryNoPerson));
+    QVERIFY(frame.PersonPane()->isVisible());
+    QVERIFY(!frame.HistoryPane()->isVisible());
 }
 
 HALVORET_WEBENGINE_TEST_MAIN(TestHistory)
