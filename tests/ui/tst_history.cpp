@@ -2,16 +2,20 @@
 #include "Screenshots.h"
 #include "ViewingTestSupport.h"
 #include "history/HistoryTexts.h"
+#include "printing/PdfAssembly.h"
 #include "ui/app/CMainFrame.h"
 #include "ui/history/CChildHistory.h"
 #include "ui/history/ItemChart.h"
 #include "ui/persons/CChildList.h"
 #include "ui/persons/CTabPage1.h"
+#include "ui/viewing/CExplorer.h"
 #include "ui/widgets/FileDialog.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -64,6 +68,7 @@ private slots:
     void aPersonDeletedMeanwhileClosesThePane();
     void exportsTheHistory();
     void savesThePdfOfEveryReport();
+    void printsEveryReportOnThePrinterChosen();
     void theRecordPageOpensTheListedPersonsHistory();
     void theFrameSwitchesToTheHistoryAndBack();
 
@@ -248,6 +253,36 @@ void TestHistory::savesThePdfOfEveryReport() {
     // Nothing of the pages is left beside the file.
     QCOMPARE(QDir::current().entryList({QStringLiteral("history.pdf*")}, QDir::AllEntries),
              QStringList{QStringLiteral("history.pdf")});
+}
+
+void TestHistory::printsEveryReportOnThePrinterChosen() {
+    QVERIFY(m_pane->ShowPerson(m_person));
+    const QString pdf = QDir::current().absoluteFilePath(QStringLiteral("printed.pdf"));
+    bool cancel = true;
+    CExplorer::SetDialogRunner([&](QDialog& dialog) {
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        if (print == nullptr || cancel)
+            return false;
+        // The operator picks printing to a PDF file, at a low resolution to be quick.
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(pdf);
+        print->printer()->setResolution(75);
+        return true;
+    });
+    auto* print = m_pane->findChild<QPushButton*>(QStringLiteral("btnHistoryPrint"));
+    print->click();
+    QVERIFY(!QFileInfo::exists(pdf));
+    cancel = false;
+    print->click();
+    CExplorer::SetDialogRunner({});
+    CExplorer::SharedPrinter().setOutputFileName(QString());
+    // One sheet per page of the history's document, the same as its PDF.
+    const QString saved = QDir::current().absoluteFilePath(QStringLiteral("saved.pdf"));
+    FileDialog::setNextFileName(saved);
+    m_pane->findChild<QPushButton*>(QStringLiteral("btnHistorySavePdf"))->click();
+    QVERIFY(hv::PdfPageCount(pdf.toStdString()) > 0);
+    QCOMPARE(hv::PdfPageCount(pdf.toStdString()), hv::PdfPageCount(saved.toStdString()));
+    QVERIFY(m_env->sink.messages.empty());
 }
 
 void TestHistory::theRecordPageOpensTheListedPersonsHistory() {
