@@ -296,6 +296,10 @@ void TestHistory::theRecordPageOpensTheListedPersonsHistory() {
     QVERIFY(opened.empty());
     QCOMPARE(m_env->sink.messages.back(), std::string(hv::texts::kHistorySelectPerson));
     page.FillRecordList(m_person);
+    page.resize(1200, 360);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    SaveScreenshot(page, QStringLiteral("history-record-page"));
     button->click();
     QCOMPARE(opened, std::vector<int>{m_person});
     // A group selected: no person listed, none opened.
@@ -313,6 +317,7 @@ void TestHistory::theFrameSwitchesToTheHistoryAndBack() {
     QVERIFY(!frame.PersonPane()->isVisible());
     QVERIFY(!frame.IsHomeShown());
     QCOMPARE(frame.HistoryPane()->ExamerID(), m_person);
+    SaveScreenshot(frame, QStringLiteral("history-frame"));
     frame.HistoryPane()->findChild<QPushButton*>(QStringLiteral("btnHistoryReturn"))->click();
     QVERIFY(frame.PersonPane()->isVisible());
     QVERIFY(!frame.HistoryPane()->isVisible());
