@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
     cmake ninja-build g++ lld pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-webengine-dev qt6-multimedia-dev
-    qt6-pdf-dev
+    qt6-pdf-dev qt6-charts-dev
     libgl-dev libvulkan-dev
     libsqlite3-dev libpq-dev postgresql-15 libhidapi-dev libminizip-dev zlib1g-dev libcsv-dev
     libqpdf-dev libsodium-dev unicode-data

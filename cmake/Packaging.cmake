@@ -160,7 +160,8 @@ used for diagnosis or treatment.]])
 # libraries the program links, so they need no dependency of their own: the X11 platform
 # plugin and the GIF, JPEG and ICO readers with Qt Gui, the CUPS print plugin with Qt
 # Print Support, and Qt WebEngine's helper process is a dependency of its widgets. The
-# beep plays through PulseAudio, which Qt Multimedia links.
+# beep plays through PulseAudio, which Qt Multimedia links. The history's charts need Qt
+# Charts (libqt6charts6), found there too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_dir}/postinst ${packaging_dir}/postrm)

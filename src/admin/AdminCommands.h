@@ -40,6 +40,7 @@ int RunImportPersons(const AdminArgs& args);
 int RunExport(const AdminArgs& args);
 int RunPdf(const AdminArgs& args);
 int RunPersonRecord(const AdminArgs& args);
+int RunHistory(const AdminArgs& args);
 int RunOperator(const AdminArgs& args);
 int RunAudit(const AdminArgs& args);
 int RunUpgradeDb(const AdminArgs& args);

@@ -2,6 +2,8 @@
 #include "data/OperatorTexts.h"
 #include "exchange/PersonImport.h"
 #include "exchange/RegisterExport.h"
+#include "history/History.h"
+#include "history/HistoryExport.h"
 
 #include <cstdint>
 #include <iostream>
@@ -12,7 +14,8 @@ constexpr const char* kImportUsage =
     "usage: halvoret-admin import-persons [--create-group] [--dry-run] GROUP FILE\n";
 constexpr const char* kExportUsage = "usage: halvoret-admin export persons GROUP FILE\n"
                                      "       halvoret-admin export results MEASID FILE\n"
-                                     "       halvoret-admin export summary GROUP FILE\n";
+                                     "       halvoret-admin export summary GROUP FILE\n"
+                                     "       halvoret-admin export history EXAMERID FILE\n";
 
 struct ImportOptions {
     bool createGroup = false;
@@ -123,6 +126,18 @@ int RunExport(const AdminArgs& args) {
             return 2;
         }
         outcome = hv::ExportResults(measId, file);
+    } else if (what == "history") {
+        std::int32_t examerId = 0;
+        if (!ParseKey(args[1], examerId)) {
+            std::cerr << kExportUsage;
+            return 2;
+        }
+        const hv::HistoryLoad load = hv::LoadHistory(examerId);
+        if (load.status != hv::HistoryLoad::Status::Loaded) {
+            std::cerr << "halvoret-admin: " << load.message << '\n';
+            return 1;
+        }
+        outcome = hv::ExportHistory(load.history, file);
     } else if (what == "persons" || what == "summary") {
         hv::ImportTarget target;
         if (ChosenGroup(args[1], false, target) <= 0)

@@ -18,3 +18,18 @@ bool ParsePdfArguments(const AdminArgs& args, PdfArguments& parsed) {
 bool ParsePersonRecordArguments(const AdminArgs& args, PersonRecordArguments& parsed) {
     return ParseKeyAndPath(args, parsed.examerId, parsed.target);
 }
+
+bool ParseHistoryArguments(const AdminArgs& args, HistoryArguments& parsed) {
+    AdminArgs positional;
+    for (std::size_t k = 0; k < args.size(); ++k) {
+        if (args[k] != "--report") {
+            positional.push_back(args[k]);
+            continue;
+        }
+        std::int32_t report = 0;
+        if (parsed.report || k + 1 >= args.size() || !ParseKey(args[++k], report))
+            return false;
+        parsed.report = report;
+    }
+    return ParseKeyAndPath(positional, parsed.examerId, parsed.target);
+}

@@ -3,6 +3,7 @@
 #include "AdminCommands.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The arguments of "pdf" (MEASID FILE.pdf) and "person-record" (EXAMERID FOLDER): a key and
@@ -18,5 +19,15 @@ struct PersonRecordArguments {
 
 constexpr const char* kPersonRecordUsage = "usage: halvoret-admin person-record EXAMERID FOLDER\n";
 
+// The arguments of "history": EXAMERID FILE.pdf, optionally --report N for one report.
+struct HistoryArguments {
+    std::int32_t examerId = 0;
+    std::string target;
+    std::optional<int> report;
+};
+constexpr const char* kHistoryUsage =
+    "usage: halvoret-admin history EXAMERID FILE.pdf [--report N]\n";
+
 bool ParsePdfArguments(const AdminArgs& args, PdfArguments& parsed);
 bool ParsePersonRecordArguments(const AdminArgs& args, PersonRecordArguments& parsed);
+bool ParseHistoryArguments(const AdminArgs& args, HistoryArguments& parsed);

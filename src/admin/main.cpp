@@ -22,11 +22,12 @@ template <hv::Action action> hv::Action Always(const AdminArgs&) {
     return action;
 }
 
-// The results of one test are an operator's to export; a group's persons or summary are
-// the register's.
+// The results of one test or one person's history are an operator's to export; a group's
+// persons or summary are the register's.
 hv::Action ExportAction(const AdminArgs& args) {
-    return !args.empty() && args.front() == "results" ? hv::Action::ExportTestResults
-                                                      : hv::Action::ExportRegister;
+    return !args.empty() && (args.front() == "results" || args.front() == "history")
+               ? hv::Action::ExportTestResults
+               : hv::Action::ExportRegister;
 }
 
 using enum hv::Action;
@@ -53,6 +54,11 @@ constexpr std::array kCommands{
                  "PDF file, with header, footer and page numbers (an existing FILE is replaced "
                  "only once the new one is complete)",
                  &RunPdf, Gate::SignIn, &Always<PrintReports>},
+    AdminCommand{"history", "EXAMERID FILE.pdf [--report N]",
+                 "write a person's values across all analysed tests into one PDF file: a page "
+                 "per report (or only report N) with a chart and a table per item, with header, "
+                 "footer and page numbers; tests never analysed are left out",
+                 &RunHistory, Gate::SignIn, &Always<PrintReports>},
     AdminCommand{"person-record", "EXAMERID FOLDER",
                  "write everything stored about a person into a new FOLDER (never over an "
                  "existing one): the person, the tests, every value, the summaries and the "
@@ -87,9 +93,11 @@ constexpr std::array kCommands{
                  "import the persons of a CSV file into a group (its name, or # and its "
                  "GroupID): every row, or none when any row is not valid",
                  &RunImportPersons, Gate::SignIn, &Always<ImportPersons>},
-    AdminCommand{"export", "persons GROUP FILE | results MEASID FILE | summary GROUP FILE",
-                 "write a CSV file: a group's persons, a test's results, or the latest "
-                 "results of a group's persons",
+    AdminCommand{"export",
+                 "persons GROUP FILE | results MEASID FILE | summary GROUP FILE | history "
+                 "EXAMERID FILE",
+                 "write a CSV file: a group's persons, a test's results, the latest "
+                 "results of a group's persons, or every stored value of a person's tests",
                  &RunExport, Gate::SignIn, &ExportAction},
     AdminCommand{"upgrade-db", "URL",
                  "bring a server register made by an earlier version up to this one, in one "

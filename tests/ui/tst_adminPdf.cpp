@@ -3,6 +3,8 @@
 #include "TestDatabase.h"
 #include "common/OleDate.h"
 #include "data/AdoDb.h"
+#include "data/OperatorTexts.h"
+#include "history/History.h"
 #include "printing/PdfAssembly.h"
 
 #include <QProcess>
@@ -80,6 +82,7 @@ private slots:
     void aMissingTestWritesNothing();
     void wrongArgumentsAndAMissingFolder();
     void aPersonsRecordHasADocumentPerAnalysedTest();
+    void aHistoryHasEveryReportAndTheNoticeOnEveryPage();
 
 private:
     std::unique_ptr<hv::test::TestInstallation> m_install;
@@ -172,6 +175,65 @@ void TestAdminPdf::aPersonsRecordHasADocumentPerAnalysedTest() {
     QVERIFY(!fs::exists("out/Ann/test-" + std::to_string(unanalysed) + ".pdf"));
     QCOMPARE(FilesIn("out/Ann"), 7);
     QCOMPARE(FilesIn("out"), 1);
+}
+
+// A second analysed test of the person, on a later day, and one never analysed.
+void TestAdminPdf::aHistoryHasEveryReportAndTheNoticeOnEveryPage() {
+    const int first = AddTest();
+    QCOMPARE(Admin({QStringLiteral("analyze"), QString::number(first)}).status, 0);
+    hv::CAdoDb db;
+    QVERIFY(db.Open() && db.OpenRecordset("SELECT ExamerID FROM MeasData WHERE MeasID=?", {first}));
+    const int examer = db.GetLong("ExamerID");
+    db.CloseRecordset();
+    const QString person = QString::number(examer);
+    const Run lone = Admin({QStringLiteral("history"), person, QStringLiteral("out/h.pdf")});
+    QCOMPARE(lone.status, 1);
+    QVERIFY2(lone.err.contains(QStringLiteral("a history needs two")), qPrintable(lone.err));
+    QVERIFY(!fs::exists("out/h.pdf"));
+    QVERIFY(db.AddRow("MeasData", {{"ExamerID", examer},
+                                   {"MeasDate", hv::ToOleDate({2022, 3, 15, 14, 0, 0})},
+                                   {"MeasValue", std::string("1-2-")}}));
+    const int second = db.LastInsertKey();
+    QCOMPARE(Admin({QStringLiteral("analyze"), QString::number(second)}).status, 0);
+    QVERIFY(db.AddRow("MeasData", {{"ExamerID", examer},
+                                   {"MeasDate", hv::ToOleDate({2022, 9, 1, 8, 0, 0})},
+                                   {"MeasValue", std::string("1-2-")}}));
+
+    const Run run = Admin({QStringLiteral("history"), person, QStringLiteral("out/history.pdf")});
+    QVERIFY2(run.status == 0, qPrintable(run.err));
+    QCOMPARE(FilesIn("out"), 1);
+    const int pages = hv::PdfPageCount("out/history.pdf");
+    const hv::HistoryLoad load = hv::LoadHistory(examer);
+    QVERIFY(load.status == hv::HistoryLoad::Status::Loaded);
+    QVERIFY(pages >= static_cast<int>(load.history.reports.size()));
+    const std::string text = hv::test::PdfText("out/history.pdf");
+    for (const hv::HistoryReport& report : load.history.reports)
+        QVERIFY2(text.find(report.name) != std::string::npos, report.name.c_str());
+    for (const char* date : {"2021-06-01 09:30", "2022-03-15 14:00"})
+        QVERIFY2(text.find(date) != std::string::npos, date);
+    QVERIFY(text.find("2022-09-01") == std::string::npos);
+    const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QString notice =
+        QString::fromUtf8(hv::texts::kGeneratedValuesNotice.data(),
+                          static_cast<int>(hv::texts::kGeneratedValuesNotice.size()));
+    for (int page = 1; page <= pages; ++page) {
+        QString onPage = QString::fromStdString(hv::test::PdfText("out/history.pdf", page));
+        onPage.replace(blanks, QStringLiteral(" "));
+        QVERIFY2(onPage.contains(notice), qPrintable(QString::number(page)));
+        QVERIFY(onPage.contains(QStringLiteral("Page %1 of %2").arg(page).arg(pages)));
+    }
+    const QString keep = qEnvironmentVariable("HALVORET_SCREENSHOTS");
+    if (!keep.isEmpty())
+        hv::test::CommandOutput("pdftoppm -png -r 60 -f 1 -l 1 out/history.pdf '" +
+                                keep.toStdString() + "/history-pdf'");
+
+    const Run one = Admin({QStringLiteral("history"), person, QStringLiteral("out/one.pdf"),
+                           QStringLiteral("--report"), QStringLiteral("1")});
+    QVERIFY2(one.status == 0, qPrintable(one.err));
+    const std::string oneText = hv::test::PdfText("out/one.pdf");
+    QVERIFY(oneText.find(load.history.reports.front().name) != std::string::npos);
+    QVERIFY(hv::PdfPageCount("out/one.pdf") < pages);
+    QCOMPARE(Admin({QStringLiteral("history"), person}).status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestAdminPdf)

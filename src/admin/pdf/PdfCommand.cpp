@@ -4,6 +4,7 @@
 #include "analysis/AnalysisRun.h"
 #include "data/OperatorTexts.h"
 #include "exchange/PersonRecordTexts.h"
+#include "history/HistoryPages.h"
 #include "print/DocumentJob.h"
 #include "print/HeadlessWebEngine.h"
 #include "print/PersonRecordJob.h"
@@ -104,5 +105,37 @@ int RunPdf(const AdminArgs& args) {
         return 1;
     }
     std::cout << "wrote " << parsed.target << " (" << pages << " pages)\n";
+    return 0;
+}
+
+// A person's history: the pages are written into a work folder beside the target and go
+// through the same document path as a whole test.
+int RunHistory(const AdminArgs& args) {
+    HistoryArguments parsed;
+    if (!ParseHistoryArguments(args, parsed)) {
+        std::cerr << kHistoryUsage;
+        return 2;
+    }
+    const hv::HistoryLoad load = hv::LoadHistory(parsed.examerId, parsed.report);
+    const auto notSaved = [&](const std::string& reason) {
+        std::cerr << "halvoret-admin: "
+                  << hv::texts::FillText(hv::texts::kPdfNotSaved, {parsed.target, reason}) << '\n';
+        return 1;
+    };
+    if (load.status != hv::HistoryLoad::Status::Loaded)
+        return notSaved(load.message);
+    hv::WorkFolder pages;
+    std::string error;
+    if (!pages.Create(parsed.target, "history", error))
+        return notSaved(error);
+    const hv::HistoryDocument document = hv::WriteHistoryPages(load.history, pages.path());
+    if (!document.outcome)
+        return notSaved(document.outcome.message);
+    const auto app = HeadlessApplication();
+    QString failure;
+    int count = 0;
+    if (!WriteDocument(document.plan, QString::fromStdString(parsed.target), failure, count))
+        return notSaved(failure.toStdString());
+    std::cout << "wrote " << parsed.target << " (" << count << " pages)\n";
     return 0;
 }

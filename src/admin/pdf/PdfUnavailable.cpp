@@ -31,3 +31,12 @@ int RunPersonRecord(const AdminArgs& args) {
     }
     return Unavailable();
 }
+
+int RunHistory(const AdminArgs& args) {
+    HistoryArguments parsed;
+    if (!ParseHistoryArguments(args, parsed)) {
+        std::cerr << kHistoryUsage;
+        return 2;
+    }
+    return Unavailable();
+}

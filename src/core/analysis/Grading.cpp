@@ -116,4 +116,17 @@ GradeClass GradeToType(int code) {
     }
 }
 
+int GradeSeverity(int code) {
+    switch (GradeToType(code).type[0]) {
+    case 'A':
+        return 3;
+    case 'B':
+        return 2;
+    case 'C':
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 } // namespace hv

@@ -40,4 +40,8 @@ struct GradeClass {
 };
 GradeClass GradeToType(int code);
 
+// How far a grade is from normal: 0 normal (within a reference range included), 1 mild
+// (below or above a reference range included), 2 moderate, 3 severe.
+int GradeSeverity(int code);
+
 } // namespace hv

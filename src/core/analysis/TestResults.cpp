@@ -56,6 +56,14 @@ void AddTextItems(const std::string& report, const std::vector<DbValue>& values,
 
 } // namespace
 
+void AppendRowItems(int slot, const std::string& report, const std::vector<DbValue>& values,
+                    std::vector<ItemResult>& items) {
+    if (slot == kTextReportSlot)
+        AddTextItems(report, values, items);
+    else
+        AddNumericItems(slot, report, values, items);
+}
+
 ResultsStatus LoadTestResults(CAdoDb& db, std::int32_t measId, std::vector<ItemResult>& items) {
     items.clear();
     if (!db.OpenRecordset("SELECT MeasID FROM MeasData WHERE MeasID=?", {measId}))
@@ -76,11 +84,7 @@ ResultsStatus LoadTestResults(CAdoDb& db, std::int32_t measId, std::vector<ItemR
         if (row == RowQuery::Missing)
             continue;
         analysed = true;
-        const std::string& report = names[static_cast<std::size_t>(slot)];
-        if (slot == kTextReportSlot)
-            AddTextItems(report, values, items);
-        else
-            AddNumericItems(slot, report, values, items);
+        AppendRowItems(slot, names[static_cast<std::size_t>(slot)], values, items);
     }
     return analysed ? ResultsStatus::Found : ResultsStatus::NotAnalysed;
 }
@@ -90,15 +94,19 @@ GradeCounts CountGrades(const std::vector<ItemResult>& items) {
     for (const ItemResult& r : items) {
         if (r.gradeCode == 0)
             continue;
-        const std::string_view type = GradeToType(r.gradeCode).type;
-        if (type == "A")
+        switch (GradeSeverity(r.gradeCode)) {
+        case 3:
             ++counts.severe;
-        else if (type == "B")
+            break;
+        case 2:
             ++counts.moderate;
-        else if (type == "C")
+            break;
+        case 1:
             ++counts.mild;
-        else
+            break;
+        default:
             ++counts.normal;
+        }
     }
     return counts;
 }

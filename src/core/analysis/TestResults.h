@@ -30,6 +30,11 @@ enum class ResultsStatus { Found, NoTest, NotAnalysed, Failed };
 // database layer).
 ResultsStatus LoadTestResults(CAdoDb& db, std::int32_t measId, std::vector<ItemResult>& items);
 
+// Appends the items of one stored row of a report (values[k] is value column k+1) as the
+// report's page shows them. Nothing for slots without items of their own (body composition).
+void AppendRowItems(int slot, const std::string& report, const std::vector<DbValue>& values,
+                    std::vector<ItemResult>& items);
+
 // How many graded items fall in each class: normal, mild, moderate and severe.
 struct GradeCounts {
     int normal = 0;

@@ -79,17 +79,6 @@ ReadOutcome ReadPerson(CAdoDb& db, std::int32_t examerId, StoredPerson& person) 
     return ReadOutcome::Read;
 }
 
-bool ReadTests(CAdoDb& db, std::int32_t examerId, std::vector<RecordedTest>& tests) {
-    if (!db.OpenRecordset("SELECT MeasID, MeasDate FROM MeasData WHERE ExamerID=? "
-                          "ORDER BY MeasDate, MeasID",
-                          {examerId}))
-        return false;
-    for (; !db.IsEOF(); db.MoveNext())
-        tests.push_back({db.GetLong("MeasID"), db.GetDouble("MeasDate"), false});
-    db.CloseRecordset();
-    return true;
-}
-
 bool ReadSummary(CAdoDb& db, std::int32_t measId, std::vector<std::vector<DbValue>>& rows) {
     if (!db.OpenRecordset(std::string("SELECT System, Item, ValueRange, Value, ValueResult, "
                                       "Type FROM ") +
@@ -152,7 +141,7 @@ ReadOutcome ReadRecord(std::int32_t examerId, RecordData& data) {
     if (const ReadOutcome person = ReadPerson(db, examerId, data.person);
         person != ReadOutcome::Read)
         return person;
-    if (!ReadTests(db, examerId, data.tests))
+    if (!ReadTestsByDate(db, examerId, data.tests))
         return ReadOutcome::Failed;
     for (RecordedTest& test : data.tests)
         if (!ReadTestData(db, test, data))

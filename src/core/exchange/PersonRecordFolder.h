@@ -2,6 +2,7 @@
 
 #include "access/Outcome.h"
 #include "common/WorkFiles.h"
+#include "history/History.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,11 +25,8 @@ namespace hv {
 // The whole-test documents (one PDF per analysed test) are added by the print layer into
 // Folder() between Start and Finish.
 
-struct RecordedTest {
-    std::int32_t measId = 0;
-    double measDate = 0.0; // automation date
-    bool analysed = false; // has stored values: gets a whole-test document
-};
+// A test of the person: an analysed one has stored values and gets a whole-test document.
+using RecordedTest = HistoryTest;
 
 // The name of a test's whole-test document within the record ("test-<MeasID>.pdf").
 std::string TestDocumentName(std::int32_t measId);

@@ -103,6 +103,11 @@ ExportOutcome WriteCsvFile(const std::filesystem::path& file, const CsvRows& row
     return WriteFile(file, nullptr, rows);
 }
 
+ExportOutcome WriteRecordedCsvFile(const std::filesystem::path& file, const TrailEvent& event,
+                                   const CsvRows& rows) {
+    return WriteFile(file, &event, rows);
+}
+
 ExportOutcome ExportPersons(int groupId, const std::filesystem::path& file) {
     const TrailEvent event{TrailAction::RegisterExported, std::nullopt, std::nullopt, groupId,
                            "persons"};

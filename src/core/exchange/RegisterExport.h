@@ -8,6 +8,7 @@
 namespace hv {
 
 class CsvWriter;
+struct TrailEvent;
 
 // Files for spreadsheet programs written from the register (CsvWriter.h). Each is written
 // to a work file beside the target and put in its place only once complete, so a failure
@@ -23,6 +24,11 @@ struct ExportOutcome {
 // byte is written. rows gives its reason for stopping in its second argument.
 using CsvRows = std::function<bool(CsvWriter&, std::string&)>;
 ExportOutcome WriteCsvFile(const std::filesystem::path& file, const CsvRows& rows);
+
+// The same, recording event in the trail before the file is put in place (its detail then
+// telling what and how many rows); a file the trail cannot record is not put in place.
+ExportOutcome WriteRecordedCsvFile(const std::filesystem::path& file, const TrailEvent& event,
+                                   const CsvRows& rows);
 
 // The exports below are recorded in the trail before the file is put in place; an export
 // the trail cannot record is not put in place.

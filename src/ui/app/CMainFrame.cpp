@@ -12,6 +12,7 @@
 #include "ui/backup/CDlgBackup.h"
 #include "ui/backup/CDlgRestore.h"
 #include "ui/backup/CDlgScheduledBackup.h"
+#include "ui/history/CChildHistory.h"
 #include "ui/persons/CChildList.h"
 #include "ui/settings/CDlgPageSet.h"
 #include "ui/settings/CDlgSetting.h"
@@ -58,9 +59,10 @@ void CMainFrame::CreateLayout() {
     m_pPersonPane = new CChildList;
     m_pReportPane = new CChildReport;
     m_pComparePane = new CChildPara;
+    m_pHistoryPane = new CChildHistory;
     for (QWidget* pane :
          {static_cast<QWidget*>(m_pPersonPane), static_cast<QWidget*>(m_pReportPane),
-          static_cast<QWidget*>(m_pComparePane)}) {
+          static_cast<QWidget*>(m_pComparePane), static_cast<QWidget*>(m_pHistoryPane)}) {
         m_pView->AddPane(pane);
         pane->hide();
     }
@@ -68,6 +70,7 @@ void CMainFrame::CreateLayout() {
     m_pPersonPane->setShowReportPane([this](int measId) { ShowReportPane(measId); });
     m_pPersonPane->setShowComparePane(
         [this](int first, int second) { ShowComparePane(first, second); });
+    m_pPersonPane->setShowHistoryPane([this](int examerId) { ShowHistoryPane(examerId); });
     m_pPersonPane->setShowStatus(
         [this](const QString& text) { m_pStatusStrip->ShowMessage(text); });
     m_pReportPane->SetReturnHandler([this] { ShowPersonPane(); });
@@ -76,6 +79,11 @@ void CMainFrame::CreateLayout() {
             hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()})));
     });
     m_pComparePane->SetReturnHandler([this] { ShowPersonPane(); });
+    m_pHistoryPane->SetReturnHandler([this] { ShowPersonPane(); });
+    connect(m_pHistoryPane, &CChildHistory::saved, this, [this](const QString& file) {
+        m_pStatusStrip->ShowMessage(UiText(hv::texts::FillText(
+            hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()})));
+    });
 
     auto* layout = new QVBoxLayout(frameArea);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,6 +130,7 @@ void CMainFrame::ShowHome() {
     m_pPersonPane->hide();
     m_pReportPane->hide();
     m_pComparePane->hide();
+    m_pHistoryPane->hide();
     m_pView->update();
     MarkShown(ctl::Home);
 }
@@ -139,6 +148,7 @@ void CMainFrame::ShowPersonPane() {
     m_bShowHome = false;
     m_pComparePane->hide();
     m_pReportPane->hide();
+    m_pHistoryPane->hide();
     m_pPersonPane->show();
     MarkShown(ctl::Dossier);
     if (!m_pPersonPane->isAncestorOf(QApplication::focusWidget()))
@@ -168,6 +178,17 @@ void CMainFrame::ShowComparePane(int firstMeasId, int secondMeasId) {
     m_pComparePane->Compare(firstMeasId, secondMeasId);
     m_pComparePane->show();
     m_pComparePane->repaint();
+    MarkShown(ctl::Dossier);
+}
+
+// Reached from the person pane too; a person who cannot be read leaves that pane in view.
+void CMainFrame::ShowHistoryPane(int examerId) {
+    if (!m_pHistoryPane->ShowPerson(examerId))
+        return;
+    m_bShowHome = false;
+    m_pPersonPane->hide();
+    m_pHistoryPane->show();
+    m_pHistoryPane->repaint();
     MarkShown(ctl::Dossier);
 }
 

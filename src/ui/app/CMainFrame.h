@@ -8,6 +8,7 @@
 #include <functional>
 
 class CBtnsBar;
+class CChildHistory;
 class CChildList;
 class CChildPara;
 class CChildReport;
@@ -33,6 +34,7 @@ public:
     void ShowPersonPane();
     void ShowReportPane(int measId);
     void ShowComparePane(int firstMeasId, int secondMeasId);
+    void ShowHistoryPane(int examerId);
 
     // The toolbar's Testing command.
     void StartTest();
@@ -52,6 +54,7 @@ public:
     CChildList* PersonPane() const { return m_pPersonPane; }
     CChildReport* ReportPane() const { return m_pReportPane; }
     CChildPara* ComparePane() const { return m_pComparePane; }
+    CChildHistory* HistoryPane() const { return m_pHistoryPane; }
     CStusBar* StatusStrip() const { return m_pStatusStrip; }
     CChildView* ClientView() const { return m_pView; }
     CBtnsBar* ButtonsBar() const { return m_pBtnsBar; }
@@ -77,6 +80,7 @@ private:
     CChildList* m_pPersonPane = nullptr;
     CChildReport* m_pReportPane = nullptr;
     CChildPara* m_pComparePane = nullptr;
+    CChildHistory* m_pHistoryPane = nullptr;
     CStusBar* m_pStatusStrip = nullptr;
     CChildView* m_pView = nullptr;
     CBtnsBar* m_pBtnsBar = nullptr;

@@ -225,6 +225,10 @@ void CChildList::setShowComparePane(std::function<void(int, int)> show) {
     m_page1->SetShowComparePane(std::move(show));
 }
 
+void CChildList::setShowHistoryPane(std::function<void(int)> show) {
+    m_page1->SetShowHistoryPane(std::move(show));
+}
+
 QPushButton* CChildList::Button(ButtonId id) const {
     const int index = id - AddPerson;
     if (index >= 0 && index < 7)

@@ -43,6 +43,7 @@ public:
     // The frame's pane switches used by the "Tested Record" page.
     void setShowReportPane(std::function<void(int measId)> show);
     void setShowComparePane(std::function<void(int firstMeasId, int secondMeasId)> show);
+    void setShowHistoryPane(std::function<void(int examerId)> show);
     // The frame's status strip, for the outcome of a command that shows no window at its end.
     void setShowStatus(std::function<void(const QString& text)> show);
 

@@ -3,6 +3,7 @@
 #include "common/OleDate.h"
 #include "data/MessageSink.h"
 #include "data/StringTable.h"
+#include "history/HistoryTexts.h"
 #include "persons/TestRecords.h"
 #include "ui/persons/CProgress.h"
 #include "ui/persons/PickListDelegate.h"
@@ -74,10 +75,13 @@ CTabPage1::CTabPage1(QWidget* parent) : QWidget(parent) {
     connect(m_delReport, &QPushButton::clicked, this, &CTabPage1::OnDelReport);
     GateButton(m_delReport, hv::Action::DeleteTests);
     connect(m_comparative, &QPushButton::clicked, this, &CTabPage1::OnComparative);
+    m_history = MakeButton(UiText(hv::texts::kHistoryButton), QStringLiteral("btnHistory"), this);
+    connect(m_history, &QPushButton::clicked, this, &CTabPage1::OnHistory);
 }
 
 void CTabPage1::FillRecordList(int examerId) {
     m_list->setRowCount(0);
+    m_listedExamerId = examerId;
     if (examerId == 0)
         return;
     m_currentExamerId = examerId;
@@ -172,6 +176,16 @@ void CTabPage1::OnComparative() {
         m_showComparePane(picked[0], picked[1]);
 }
 
+// Every test of the person counts, picked or not.
+void CTabPage1::OnHistory() {
+    if (m_listedExamerId == 0) {
+        hv::ShowMessage(std::string(hv::texts::kHistorySelectPerson));
+        return;
+    }
+    if (m_showHistoryPane)
+        m_showHistoryPane(m_listedExamerId);
+}
+
 void CTabPage1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int cx = width();
@@ -182,6 +196,7 @@ void CTabPage1::resizeEvent(QResizeEvent* event) {
     m_getReport->move(20, cy - kButtonsAbove);
     m_delReport->move(w1 + 40, cy - kButtonsAbove);
     m_comparative->move(w1 + w2 + 100, cy - kButtonsAbove);
+    m_history->move(m_comparative->x() + m_comparative->width() + 20, cy - kButtonsAbove);
 }
 
 void CTabPage1::paintEvent(QPaintEvent*) {

@@ -17,6 +17,7 @@ public:
     // The frame's pane switches, connected by the pane's owner.
     using ShowReportPane = std::function<void(int measId)>;
     using ShowComparePane = std::function<void(int firstMeasId, int secondMeasId)>;
+    using ShowHistoryPane = std::function<void(int examerId)>;
 
     // Columns of the list.
     enum Column { Pick = 0, TestDate, TestTime, Name, Age, Sex, MeasId, ColumnCount };
@@ -25,6 +26,7 @@ public:
 
     void SetShowReportPane(ShowReportPane show) { m_showReportPane = std::move(show); }
     void SetShowComparePane(ShowComparePane show) { m_showComparePane = std::move(show); }
+    void SetShowHistoryPane(ShowHistoryPane show) { m_showHistoryPane = std::move(show); }
 
     // Lists the person's tests; 0 empties the list and keeps the current person.
     void FillRecordList(int examerId);
@@ -38,10 +40,12 @@ public:
 
     QTableWidget* List() const { return m_list; }
 
-    // The three commands of the page.
+    // The commands of the page.
     void OnGetReport();
     void OnDelReport();
     void OnComparative();
+    // The person's results across all their tests.
+    void OnHistory();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,7 +59,10 @@ private:
     QPushButton* m_getReport = nullptr;
     QPushButton* m_delReport = nullptr;
     QPushButton* m_comparative = nullptr;
+    QPushButton* m_history = nullptr;
     int m_currentExamerId = 0;
+    int m_listedExamerId = 0; // the person whose tests are listed now; 0 for none
     ShowReportPane m_showReportPane;
     ShowComparePane m_showComparePane;
+    ShowHistoryPane m_showHistoryPane;
 };
