@@ -53,6 +53,12 @@ constexpr std::array kCommands{
                  "PDF file, with header, footer and page numbers (an existing FILE is replaced "
                  "only once the new one is complete)",
                  &RunPdf, Gate::SignIn, &Always<PrintReports>},
+    AdminCommand{"print", "MEASID [--printer NAME] [--copies N]",
+                 "analyse a test and print the same document as pdf on a print server queue "
+                 "(NAME, else the default one); waits until the server reports the job "
+                 "printed, and ends with exit status 1 and the reason when it fails or the "
+                 "printer is stopped",
+                 &RunPrint, Gate::SignIn, &Always<PrintReports>},
     AdminCommand{"person-record", "EXAMERID FOLDER",
                  "write everything stored about a person into a new FOLDER (never over an "
                  "existing one): the person, the tests, every value, the summaries and the "
