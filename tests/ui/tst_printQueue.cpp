@@ -2,6 +2,7 @@
 // (tests/support/cups-server.sh), named by CUPS_SERVER. Its queue halvoret-pdf writes every
 // job as a PDF file into the out folder beside the socket; halvoret-stopped is disabled
 // with the message "Out of paper"; halvoret-unreachable keeps printing until cancelled.
+#include "AdminRun.h"
 #include "PdfText.h"
 #include "ViewingTestSupport.h"
 #include "printing/JobState.h"
@@ -77,27 +78,12 @@ QString OpenJobs(const QString& queue) {
     return QString::fromUtf8(lpstat.readAllStandardOutput());
 }
 
-struct AdminRun {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // halvoret-admin with nothing in its environment but the print server.
-AdminRun Admin(const QStringList& arguments) {
+AdminRun AdminPrinting(const QStringList& arguments) {
     QProcessEnvironment environment;
     environment.insert(QString::fromLatin1(kServerEnvironment),
                        QString::fromLocal8Bit(std::getenv(kServerEnvironment)));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(HALVORET_ADMIN_PROGRAM), arguments);
-    AdminRun run;
-    if (!process.waitForFinished(300000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return Admin(arguments, environment);
 }
 
 // A small document of numbered sheets, its text kept as text.
@@ -162,8 +148,8 @@ void TestPrintQueue::adminPrintsTheWholeTestAsItsPdfIs() {
     const int meas = AddTest(AddPerson(true, Date(1979, 5, 4), "Ann"), Date(2021, 6, 1, 9, 30));
     QVERIFY(meas != 0);
 
-    const AdminRun run = Admin({QStringLiteral("print"), QString::number(meas),
-                                QStringLiteral("--copies"), QStringLiteral("2")});
+    const AdminRun run = AdminPrinting({QStringLiteral("print"), QString::number(meas),
+                                        QStringLiteral("--copies"), QStringLiteral("2")});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     const QRegularExpressionMatch said =
         QRegularExpression(
@@ -230,7 +216,7 @@ void TestPrintQueue::adminSaysWhyAJobDoesNotPrint() {
     const int meas = AddTest(AddPerson(false, Date(1970, 1, 2), "Bo"), Date(2022, 3, 4, 10, 0));
     QVERIFY(meas != 0);
     arguments.replaceInStrings(QStringLiteral("%1"), QString::number(meas));
-    const AdminRun run = Admin(QStringList{QStringLiteral("print")} + arguments);
+    const AdminRun run = AdminPrinting(QStringList{QStringLiteral("print")} + arguments);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, QString());
     if (status == 2)
