@@ -596,14 +596,14 @@ void TestViewingReport::savePdfCancelsRefusesASecondAndSaysWhatFailed() {
                                  .arg(nowhere)),
              m_env->sink.messages[0].c_str());
 
-    // The printer does not take the job: the reason is shown.
+    // The file cannot be written: the reason is shown.
     m_env->sink.messages.clear();
     CExplorer::SetDialogRunner(PrintToFile(nowhere));
     pane.Button(ctl::view::PrintAll)->click();
     QCOMPARE(finished.takeFirst(), QVariantList({ctl::view::PrintAll, false}));
     QCOMPARE(m_env->sink.messages,
-             std::vector<std::string>(
-                 {"The reports could not be printed: the printer did not accept the job."}));
+             std::vector<std::string>({"The reports could not be printed: the file " +
+                                       nowhere.toStdString() + " could not be written."}));
 }
 
 void TestViewingReport::fullPageViewShowsThePageWithItsCommands() {
