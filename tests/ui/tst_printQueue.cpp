@@ -290,6 +290,7 @@ void TestPrintQueue::cancelInTheProgressWindowCancelsAtTheServer() {
             return;
         operatorHand.stop();
         shown = progress->labelText();
+        SaveScreenshot(progress, QStringLiteral("print-job-progress"));
         // The job is at the server while the window waits for it.
         waitingAtServer = !OpenJobs(QStringLiteral("halvoret-unreachable")).isEmpty();
         QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
