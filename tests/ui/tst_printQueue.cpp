@@ -121,6 +121,13 @@ private slots:
     void printingToAFileWritesTheDocumentAsItIs();
 
 private:
+    // A document of numbered sheets in the test's folder.
+    QString Sheets(int count) {
+        const QString file = QString::fromStdString((m_out->path() / "sheets.pdf").string());
+        WriteSheets(file, count);
+        return file;
+    }
+
     std::unique_ptr<Environment> m_env;
     std::unique_ptr<hv::test::TempDir> m_out;
     std::unique_ptr<QWidget> m_window;
@@ -230,8 +237,7 @@ void TestPrintQueue::adminSaysWhyAJobDoesNotPrint() {
 // "Printing …" and then "Printed".
 void TestPrintQueue::theWindowsSendTheDialogsChoicesWithTheFile() {
     REQUIRE_PRINT_SERVER();
-    const QString sheets = QString::fromStdString((m_out->path() / "sheets.pdf").string());
-    WriteSheets(sheets, 5);
+    const QString sheets = Sheets(5);
     QPrinter printer;
     printer.setPrinterName(QStringLiteral("halvoret-pdf"));
     QCOMPARE(printer.printerName(), QStringLiteral("halvoret-pdf"));
@@ -260,8 +266,7 @@ void TestPrintQueue::theWindowsSendTheDialogsChoicesWithTheFile() {
 // stays queued for when the printer is started again.
 void TestPrintQueue::aStoppedPrinterIsNamedWithItsReason() {
     REQUIRE_PRINT_SERVER();
-    const QString sheets = QString::fromStdString((m_out->path() / "sheets.pdf").string());
-    WriteSheets(sheets, 1);
+    const QString sheets = Sheets(1);
     QPrinter printer;
     printer.setPrinterName(QStringLiteral("halvoret-stopped"));
     const PrintOutcome outcome = PrintFinishedPdf(sheets, printer, m_window.get());
@@ -273,8 +278,7 @@ void TestPrintQueue::aStoppedPrinterIsNamedWithItsReason() {
 
 void TestPrintQueue::cancelInTheProgressWindowCancelsAtTheServer() {
     REQUIRE_PRINT_SERVER();
-    const QString sheets = QString::fromStdString((m_out->path() / "sheets.pdf").string());
-    WriteSheets(sheets, 1);
+    const QString sheets = Sheets(1);
     QPrinter printer;
     printer.setPrinterName(QStringLiteral("halvoret-unreachable"));
     QSignalSpy told(&PrintStatus::Instance(), &PrintStatus::textChanged);
@@ -308,8 +312,7 @@ void TestPrintQueue::cancelInTheProgressWindowCancelsAtTheServer() {
 
 // A PDF file asked for in the print dialog is the finished document itself, text and all.
 void TestPrintQueue::printingToAFileWritesTheDocumentAsItIs() {
-    const fs::path source = m_out->path() / "sheets.pdf";
-    WriteSheets(QString::fromStdString(source.string()), 3);
+    const fs::path source = Sheets(3).toStdString();
     const fs::path target = m_out->path() / "printed.pdf";
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
