@@ -79,7 +79,9 @@ PrintOutcome JobFailure(const std::string& queue, const std::string& reason) {
 // Waits for a followed job while the windows go on: until it is printed, has stopped or
 // failed, or the operator cancels it in the progress dialog.
 PrintOutcome AwaitJob(PrintJobFollower* follower, QWidget* parent) {
+    // The follower ends itself once the job has ended, perhaps while this waits.
     QPointer<PrintJobFollower> job(follower);
+    const std::string queue = follower->Queue();
     hv::JobProgress last = follower->Progress();
     QEventLoop loop;
     const auto settle = [&](const hv::JobProgress& progress) {
@@ -104,18 +106,21 @@ PrintOutcome AwaitJob(PrintJobFollower* follower, QWidget* parent) {
     if (cancelled)
         return {PrintOutcome::Result::Cancelled, {}};
     if (!cancelError.isEmpty())
-        return JobFailure(follower->Queue(), cancelError.toStdString());
+        return JobFailure(queue, cancelError.toStdString());
     if (last.phase == hv::JobPhase::Printed)
         return {};
     if (last.phase == hv::JobPhase::Cancelled)
         return {PrintOutcome::Result::Cancelled, {}};
-    return JobFailure(follower->Queue(), last.reason);
+    return JobFailure(queue, last.reason);
 }
 
 PrintOutcome PrintOnQueue(const QString& pdf, const QPrinter& printer, const std::string& queue,
                           QWidget* parent) {
-    const hv::Submission submitted = hv::SubmitPdf(
-        queue, pdf.toStdString(), printer.docName().toStdString(), JobOptionsOf(printer));
+    // The job is named as the dialog names the document, else after the file.
+    const QString title =
+        printer.docName().isEmpty() ? QFileInfo(pdf).completeBaseName() : printer.docName();
+    const hv::Submission submitted =
+        hv::SubmitPdf(queue, pdf.toStdString(), title.toStdString(), JobOptionsOf(printer));
     if (submitted.job == 0)
         return JobFailure(queue, submitted.error);
     // The follower lives on after a stop, until the job ends, to keep the status strip told.
