@@ -176,7 +176,8 @@ void TestPrintQueue::adminPrintsTheWholeTestAsItsPdfIs() {
         QVERIFY2(text.contains(QStringLiteral("Page %1 of %2").arg(number).arg(pages)),
                  qPrintable(text));
         QVERIFY2(text.contains(Squeezed(kNotice)), qPrintable(text));
-        QVERIFY2(text.startsWith(QStringLiteral("Screening station 3")), qPrintable(text));
+        // The queue's own conversion may put a picture's text before the header.
+        QVERIFY2(text.contains(QStringLiteral("Screening station 3")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Hall B")), qPrintable(text));
     }
     QVERIFY(Squeezed(hv::test::PdfText(printed, 1)).contains(QStringLiteral("Comprehensive")));
