@@ -7,7 +7,8 @@
 #                     AddressSanitizer and UndefinedBehaviorSanitizer; then build the
 #                     Debian package and check it with lintian. The database tests run on
 #                     SQLite and on a PostgreSQL server started for the run
-#                     (tests/support/test-server.sh)
+#                     (tests/support/test-server.sh); the printing tests print through a
+#                     CUPS scheduler started for the run (tests/support/cups-server.sh)
 # Extra arguments after "run" go to the program (for example --demo-sensor).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,6 +20,7 @@ PACKAGES=(
     libgl-dev libvulkan-dev
     libsqlite3-dev libpq-dev postgresql-15 libhidapi-dev libminizip-dev zlib1g-dev libcsv-dev
     libqpdf-dev libsodium-dev unicode-data
+    libcups2-dev cups printer-driver-cups-pdf
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pil fonts-dejavu-core
     xvfb xauth openbox x11-utils poppler-utils
@@ -57,6 +59,14 @@ start_test_server() {
     TEST_SERVER_DIR=$(mktemp -d /tmp/halvoret-test-server.XXXXXX)
     HALVORET_TEST_SERVER=$(tests/support/test-server.sh start "$TEST_SERVER_DIR")
     export HALVORET_TEST_SERVER HALVORET_TEST_SERVER_REQUIRED=1
+}
+
+# A throwaway CUPS scheduler with a cups-pdf queue for the printing tests, stopped with the
+# PostgreSQL server (stop_background_work). A scheduler that cannot start fails the run.
+start_print_server() {
+    PRINT_SERVER_DIR=$(mktemp -d /tmp/halvoret-print-server.XXXXXX)
+    CUPS_SERVER=$(tests/support/cups-server.sh start "$PRINT_SERVER_DIR")
+    export CUPS_SERVER HALVORET_CUPS_SERVER_REQUIRED=1
 }
 
 run_tests() {
@@ -138,6 +148,7 @@ finish_sanitized_build() {
 stop_background_work() {
     [ -z "$SANITIZED_BUILD_PID" ] || kill -- -"$SANITIZED_BUILD_PID" 2>/dev/null || true
     [ -z "${TEST_SERVER_DIR:-}" ] || tests/support/test-server.sh stop "$TEST_SERVER_DIR"
+    [ -z "${PRINT_SERVER_DIR:-}" ] || tests/support/cups-server.sh stop "$PRINT_SERVER_DIR"
 }
 
 run_sanitized_tests() (
@@ -177,6 +188,7 @@ test)
     trap stop_background_work EXIT
     start_sanitized_build
     timed start_test_server
+    timed start_print_server
     timed run_tests
     timed finish_sanitized_build
     timed run_sanitized_tests

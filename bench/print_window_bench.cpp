@@ -3,6 +3,18 @@
 // pages drawn for a printer at 300 dots per inch (a PDF writer stands in for the printer).
 // Run by hand, on the machine's own cores:
 //   build/bench/print_window_bench
+// With CUPS_SERVER naming a print server with a cups-pdf queue halvoret-pdf (as
+// tests/support/cups-server.sh starts one), it measures too a whole test printed on that
+// queue, from the click to the server reporting the job completed, beside the time for `lp`
+// of the same finished PDF to complete on the same queue:
+//   CUPS_SERVER=$(tests/support/cups-server.sh start /tmp/cups) \
+//     build/bench/print_window_bench --benchmark_filter='whole_test|Queue|Lp'
+// Medians of 5 in one run on a shared 2-core machine (83 pages, 38 reports):
+//   the whole-test PDF made                      4.9 s
+//   lp of that PDF until completed               2.0 s
+//   Print All on the queue, click to completed   5.9 s (bound: 1.3 x 6.9 s = 8.9 s),
+//                                                a job of 1.27 MiB, 128 MiB peak
+//   the same pages drawn at 300 dpi (pictures)  19.1 s after the PDF, 161 MiB peak
 // Peak memory is the high-water mark of resident memory during the run (reset before each),
 // of this process and of the browser engine's helper processes.
 
@@ -14,18 +26,24 @@
 #include "print/HeadlessWebEngine.h"
 #include "print/PdfPages.h"
 #include "printing/DocumentPlan.h"
+#include "printing/PrintQueue.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -218,6 +236,86 @@ BENCHMARK_CAPTURE(BM_PrintAt300Dpi, one_report, OneReport)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
+    ->UseRealTime();
+
+// --- Print server ---
+
+constexpr const char* kBenchQueue = "halvoret-pdf";
+
+// Waits until the server reports the job completed; false when it ended otherwise.
+bool AwaitCompleted(int job) {
+    for (;;) {
+        std::string error;
+        const auto state = hv::ReadJobState(kBenchQueue, job, error);
+        if (!state)
+            throw std::runtime_error(error);
+        const hv::JobPhase phase = hv::ProgressOf(*state, kBenchQueue).phase;
+        if (phase == hv::JobPhase::Printed)
+            return true;
+        if (phase != hv::JobPhase::Printing)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+bool HasPrintServer(benchmark::State& state) {
+    const char* server = std::getenv("CUPS_SERVER");
+    if (server != nullptr && *server != '\0' && hv::IsPrintQueue(kBenchQueue))
+        return true;
+    state.SkipWithError("no print server: set CUPS_SERVER to one with the queue halvoret-pdf");
+    return false;
+}
+
+// Print All on a print server: the document is made, sent as the job and followed to its end.
+void BM_PrintOnQueue(benchmark::State& state) {
+    if (!HasPrintServer(state))
+        return;
+    const hv::DocumentPlan plan = WholeTest();
+    const std::string target = g_install->File("queued.pdf");
+    ResetPeaks();
+    for (auto _ : state) {
+        MakePdf(plan, target);
+        const hv::Submission job = hv::SubmitPdf(kBenchQueue, target, "bench", {});
+        if (job.job == 0 || !AwaitCompleted(job.job))
+            throw std::runtime_error("the job did not print: " + job.error);
+    }
+    ReportPeaks(state);
+    state.counters["job_MiB"] = double(fs::file_size(target)) / (1 << 20);
+}
+BENCHMARK(BM_PrintOnQueue)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseRealTime();
+
+// The yardstick: the same finished PDF given to lp, until the server reports it completed
+// (the document is made outside the measured time: its time is BM_DocumentPdf/whole_test).
+void BM_LpOfFinishedPdf(benchmark::State& state) {
+    if (!HasPrintServer(state))
+        return;
+    const std::string source = g_install->File("lp.pdf");
+    MakePdf(WholeTest(), source);
+    const std::string command = std::string("lp -d ") + kBenchQueue + " '" + source + "'";
+    for (auto _ : state) {
+        FILE* lp = popen(command.c_str(), "r");
+        std::array<char, 256> line{};
+        const bool said = lp != nullptr && std::fgets(line.data(), line.size(), lp) != nullptr;
+        if (lp != nullptr)
+            pclose(lp);
+        // "request id is halvoret-pdf-N (1 file(s))"
+        const std::string text = said ? line.data() : "";
+        const std::size_t dash = text.find(std::string(kBenchQueue) + "-");
+        if (dash == std::string::npos)
+            throw std::runtime_error("lp: " + text);
+        if (!AwaitCompleted(std::atoi(text.c_str() + dash + std::strlen(kBenchQueue) + 1)))
+            throw std::runtime_error("the lp job did not print");
+    }
+    state.counters["job_MiB"] = double(fs::file_size(source)) / (1 << 20);
+}
+BENCHMARK(BM_LpOfFinishedPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
     ->UseRealTime();
 
 } // namespace

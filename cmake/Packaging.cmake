@@ -156,7 +156,8 @@ earlier results and the days since the earlier test).
 Halvoret is not a medical device. Its reports are not findings and must not be
 used for diagnosis or treatment.]])
 
-# Libraries come from dpkg-shlibdeps. The plugins Qt loads at run time travel with the
+# Libraries come from dpkg-shlibdeps: libcups2 among them, which both programs link to send
+# jobs to a print server. The plugins Qt loads at run time travel with the
 # libraries the program links, so they need no dependency of their own: the X11 platform
 # plugin and the GIF, JPEG and ICO readers with Qt Gui, the CUPS print plugin with Qt
 # Print Support, and Qt WebEngine's helper process is a dependency of its widgets. The

@@ -39,6 +39,7 @@ int RunRestore(const AdminArgs& args);
 int RunImportPersons(const AdminArgs& args);
 int RunExport(const AdminArgs& args);
 int RunPdf(const AdminArgs& args);
+int RunPrint(const AdminArgs& args);
 int RunPersonRecord(const AdminArgs& args);
 int RunHistory(const AdminArgs& args);
 int RunOperator(const AdminArgs& args);

@@ -1,5 +1,7 @@
 #include "PdfArguments.h"
 
+#include <charconv>
+
 namespace {
 
 bool ParseKeyAndPath(const AdminArgs& args, std::int32_t& key, std::string& path) {
@@ -32,4 +34,29 @@ bool ParseHistoryArguments(const AdminArgs& args, HistoryArguments& parsed) {
         parsed.report = report;
     }
     return ParseKeyAndPath(positional, parsed.examerId, parsed.target);
+}
+
+bool ParsePrintArguments(const AdminArgs& args, PrintArguments& parsed) {
+    if (args.empty() || !ParseKey(args[0], parsed.measId))
+        return false;
+    bool printerGiven = false, copiesGiven = false;
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        if (i + 1 >= args.size() || args[i + 1].empty())
+            return false;
+        const std::string& value = args[i + 1];
+        if (args[i] == "--printer" && !printerGiven) {
+            parsed.printer = value;
+            printerGiven = true;
+        } else if (args[i] == "--copies" && !copiesGiven) {
+            const auto [end, ec] =
+                std::from_chars(value.data(), value.data() + value.size(), parsed.copies);
+            if (ec != std::errc() || end != value.data() + value.size() || parsed.copies < 1 ||
+                parsed.copies > 999)
+                return false;
+            copiesGiven = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
 }

@@ -17,6 +17,16 @@ struct PersonRecordArguments {
     std::string target;
 };
 
+// The arguments of "print": MEASID [--printer NAME] [--copies N]; no printer means the print
+// server's default queue.
+struct PrintArguments {
+    std::int32_t measId = 0;
+    std::string printer;
+    int copies = 1;
+};
+
+constexpr const char* kPrintUsage = "usage: halvoret-admin print MEASID [--printer NAME] "
+                                    "[--copies N]\n";
 constexpr const char* kPersonRecordUsage = "usage: halvoret-admin person-record EXAMERID FOLDER\n";
 
 // The arguments of "history": EXAMERID FILE.pdf, optionally --report N for one report.
@@ -31,3 +41,4 @@ constexpr const char* kHistoryUsage =
 bool ParsePdfArguments(const AdminArgs& args, PdfArguments& parsed);
 bool ParsePersonRecordArguments(const AdminArgs& args, PersonRecordArguments& parsed);
 bool ParseHistoryArguments(const AdminArgs& args, HistoryArguments& parsed);
+bool ParsePrintArguments(const AdminArgs& args, PrintArguments& parsed);

@@ -59,6 +59,12 @@ constexpr std::array kCommands{
                  "per report (or only report N) with a chart and a table per item, with header, "
                  "footer and page numbers; tests never analysed are left out",
                  &RunHistory, Gate::SignIn, &Always<PrintReports>},
+    AdminCommand{"print", "MEASID [--printer NAME] [--copies N]",
+                 "analyse a test and print the same document as pdf on a print server queue "
+                 "(NAME, else the default one); waits until the server reports the job "
+                 "printed, and ends with exit status 1 and the reason when it fails or the "
+                 "printer is stopped",
+                 &RunPrint, Gate::SignIn, &Always<PrintReports>},
     AdminCommand{"person-record", "EXAMERID FOLDER",
                  "write everything stored about a person into a new FOLDER (never over an "
                  "existing one): the person, the tests, every value, the summaries and the "

@@ -14,6 +14,7 @@
 #include "ui/persons/CChildList.h"
 #include "ui/viewing/CChildPara.h"
 #include "ui/viewing/CChildReport.h"
+#include "ui/viewing/PrintJobFollower.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/UiText.h"
 
@@ -157,7 +158,8 @@ void TestCMainFrame::paneSwitching() {
     QCOMPARE(LitButtons(*bar), QList<int>({ctl::Home}));
 }
 
-// A file saved in the report pane is named in the status strip, until the pane changes.
+// A file saved in the report pane is named in the status strip, until the pane changes; a
+// print job says how it goes there.
 void TestCMainFrame::theStatusStripSaysWhereAFileWasSaved() {
     CMainFrame frame;
     frame.show();
@@ -177,6 +179,13 @@ void TestCMainFrame::theStatusStripSaysWhereAFileWasSaved() {
     frame.ShowPersonPane();
     QVERIFY(frame.StatusStrip()->Message().isEmpty());
     QVERIFY(!message->isVisible());
+
+    // A print job's state reaches the strip from wherever it was printed.
+    for (const QString& text : {QStringLiteral("Printing \u2026"), QStringLiteral("Printed")}) {
+        PrintStatus::Instance().Tell(text);
+        QCOMPARE(frame.StatusStrip()->Message(), text);
+        QVERIFY(message->isVisible());
+    }
 }
 
 void TestCMainFrame::theToolbarLeadsTheKeyboardIntoThePersonTree() {

@@ -1,3 +1,4 @@
+#include "AdminRun.h"
 #include "PdfText.h"
 #include "RecordingSink.h"
 #include "TestDatabase.h"
@@ -15,28 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-// Runs halvoret-admin in the installation folder with nothing at all in its environment, as
-// a scheduled job on a machine without a display would.
-Run Admin(const QStringList& arguments) {
-    QProcess process;
-    process.setProcessEnvironment(QProcessEnvironment());
-    process.setWorkingDirectory(QString::fromStdString(fs::current_path().string()));
-    process.start(QStringLiteral(HALVORET_ADMIN_PROGRAM), arguments);
-    Run run;
-    if (!process.waitForFinished(180000))
-        return run;
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
 
 int AddTest() {
     hv::CAdoDb db;
@@ -94,7 +73,7 @@ void TestAdminPdf::writesAWholeTestWithoutADisplayOrEnvironment() {
     QVERIFY(meas != 0);
     std::ofstream("out/test.pdf") << "an earlier file";
 
-    const Run first =
+    const AdminRun first =
         Admin({QStringLiteral("pdf"), QString::number(meas), QStringLiteral("out/test.pdf")});
     QVERIFY2(first.status == 0, qPrintable(first.err));
     const int pages = hv::PdfPageCount("out/test.pdf");
@@ -110,7 +89,7 @@ void TestAdminPdf::writesAWholeTestWithoutADisplayOrEnvironment() {
     QVERIFY(text.find("Comprehensive Report Card") != std::string::npos);
 
     // Made again: the test's stored values are read back, so the document says the same.
-    const Run second =
+    const AdminRun second =
         Admin({QStringLiteral("pdf"), QString::number(meas), QStringLiteral("out/again.pdf")});
     QVERIFY2(second.status == 0, qPrintable(second.err));
     QCOMPARE(hv::test::PdfText("out/again.pdf"), text);
@@ -118,7 +97,7 @@ void TestAdminPdf::writesAWholeTestWithoutADisplayOrEnvironment() {
 
 void TestAdminPdf::aMissingTestWritesNothing() {
     std::ofstream("out/test.pdf") << "an earlier file";
-    const Run run =
+    const AdminRun run =
         Admin({QStringLiteral("pdf"), QStringLiteral("999"), QStringLiteral("out/test.pdf")});
     QCOMPARE(run.status, 1);
     QCOMPARE(run.err,
@@ -137,12 +116,12 @@ void TestAdminPdf::wrongArgumentsAndAMissingFolder() {
           QStringList{QStringLiteral("pdf"), QStringLiteral("x1"), QStringLiteral("a.pdf")},
           QStringList{QStringLiteral("pdf"), QStringLiteral("1"), QStringLiteral("a.pdf"),
                       QStringLiteral("b.pdf")}}) {
-        const Run run = Admin(arguments);
+        const AdminRun run = Admin(arguments);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.err, usage);
     }
     const int meas = AddTest();
-    const Run run =
+    const AdminRun run =
         Admin({QStringLiteral("pdf"), QString::number(meas), QStringLiteral("gone/test.pdf")});
     QCOMPARE(run.status, 1);
     QVERIFY2(run.err.startsWith(QStringLiteral("halvoret-admin: The PDF file was not saved to "
@@ -166,7 +145,7 @@ void TestAdminPdf::aPersonsRecordHasADocumentPerAnalysedTest() {
                                    {"MeasValue", std::string("1-2-")}}));
     const int unanalysed = db.LastInsertKey();
 
-    const Run run = Admin(
+    const AdminRun run = Admin(
         {QStringLiteral("person-record"), QString::number(examer), QStringLiteral("out/Ann")});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(run.out, QStringLiteral("The person's record was written to out/Ann.\n"));

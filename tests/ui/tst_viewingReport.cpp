@@ -403,25 +403,45 @@ void TestViewingReport::printsTheShownReportToPdf() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 1000);
     QCOMPARE(file.read(5), QByteArray("%PDF-"));
-    // Every page of the finished document went to the printer, as a picture of the whole
-    // paper at the printer's resolution.
-    QCOMPARE(hv::PdfPageCount(pdf.toStdString()), DocumentPages(PagePlan(pane.Url())));
+    // The whole finished document is the file, as it was made: its text stays text.
+    const int pages = DocumentPages(PagePlan(pane.Url()));
+    QCOMPARE(hv::PdfPageCount(pdf.toStdString()), pages);
+    QVERIFY(PdfPageText(pdf, 1).contains(QStringLiteral("Page 1 of %1").arg(pages)));
     const QSize paper = CExplorer::SharedPrinter().paperRect(QPrinter::DevicePixel).size().toSize();
-    const std::string pictures =
-        hv::test::CommandOutput("pdfimages -list '" + pdf.toStdString() + "'");
-    QVERIFY2(pictures.find(
-                 QStringLiteral(" %1  %2 ").arg(paper.width()).arg(paper.height()).toStdString()) !=
-                 std::string::npos,
-             pictures.c_str());
+    const QString paperPicture = QStringLiteral(" %1  %2 ").arg(paper.width()).arg(paper.height());
+    const auto pictures = [](const QString& file) {
+        return QString::fromStdString(
+            hv::test::CommandOutput("pdfimages -list '" + file.toStdString() + "'"));
+    };
+    QVERIFY(!pictures(pdf).contains(paperPicture));
     QVERIFY(m_env->sink.messages.empty());
 
-    // A printer that does not take the job: the operator is told what failed.
-    CExplorer::SetDialogRunner(PrintToFile(pdf + QStringLiteral(".missing/report.pdf")));
+    // Only some pages of it: they are drawn as pictures of the whole paper at the printer's
+    // resolution.
+    const QString firstPage = QString::fromStdString(target.file("first.pdf"));
+    CExplorer::SetDialogRunner([&](QDialog& dialog) {
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(firstPage);
+        print->printer()->setPrintRange(QPrinter::PageRange);
+        print->printer()->setFromTo(1, 1);
+        return true;
+    });
+    pane.Button(ctl::view::Print)->click();
+    QCOMPARE(finished.takeFirst(), QVariantList({CExplorer::Print, true}));
+    CExplorer::SharedPrinter().setPrintRange(QPrinter::AllPages);
+    CExplorer::SharedPrinter().setFromTo(0, 0);
+    QCOMPARE(hv::PdfPageCount(firstPage.toStdString()), 1);
+    QVERIFY2(pictures(firstPage).contains(paperPicture), qPrintable(pictures(firstPage)));
+
+    // A file that cannot be written: the operator is told what failed.
+    const QString missing = pdf + QStringLiteral(".missing/report.pdf");
+    CExplorer::SetDialogRunner(PrintToFile(missing));
     pane.Button(ctl::view::Print)->click();
     QCOMPARE(finished.takeFirst(), QVariantList({CExplorer::Print, false}));
     QCOMPARE(m_env->sink.messages,
-             std::vector<std::string>(
-                 {"The page could not be printed: the printer did not accept the job."}));
+             std::vector<std::string>({"The page could not be printed: the file " +
+                                       missing.toStdString() + " could not be written."}));
 }
 
 void TestViewingReport::previewShowsWhatPrintsAndFollowsTheOrientation() {
@@ -576,14 +596,14 @@ void TestViewingReport::savePdfCancelsRefusesASecondAndSaysWhatFailed() {
                                  .arg(nowhere)),
              m_env->sink.messages[0].c_str());
 
-    // The printer does not take the job: the reason is shown.
+    // The file cannot be written: the reason is shown.
     m_env->sink.messages.clear();
     CExplorer::SetDialogRunner(PrintToFile(nowhere));
     pane.Button(ctl::view::PrintAll)->click();
     QCOMPARE(finished.takeFirst(), QVariantList({ctl::view::PrintAll, false}));
     QCOMPARE(m_env->sink.messages,
-             std::vector<std::string>(
-                 {"The reports could not be printed: the printer did not accept the job."}));
+             std::vector<std::string>({"The reports could not be printed: the file " +
+                                       nowhere.toStdString() + " could not be written."}));
 }
 
 void TestViewingReport::fullPageViewShowsThePageWithItsCommands() {

@@ -2,6 +2,7 @@
 #include "AdminCommands.h"
 #include "PdfArguments.h"
 #include "analysis/AnalysisRun.h"
+#include "common/WorkFiles.h"
 #include "data/OperatorTexts.h"
 #include "exchange/PersonRecordTexts.h"
 #include "history/HistoryPages.h"
@@ -9,12 +10,15 @@
 #include "print/HeadlessWebEngine.h"
 #include "print/PersonRecordJob.h"
 #include "printing/DocumentPlan.h"
+#include "printing/PrintQueue.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <chrono>
 #include <clocale>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -59,6 +63,45 @@ bool WriteDocument(const hv::DocumentPlan& plan, const QString& target, QString&
     return pages > 0;
 }
 
+// Analyses a test and writes its whole document to target; false with the reason on stderr.
+bool WriteWholeTest(std::int32_t measId, const std::string& target, int& pages) {
+    if (!AnalyseForPdf(measId))
+        return false;
+    const auto plan = hv::WholeTestPlan(measId);
+    QString error;
+    if (!plan)
+        error = QString::fromStdString(std::string(hv::texts::kNoReportsListed));
+    const auto app = plan ? HeadlessApplication() : nullptr;
+    if (plan && WriteDocument(*plan, QString::fromStdString(target), error, pages))
+        return true;
+    std::cerr << "halvoret-admin: "
+              << hv::texts::FillText(hv::texts::kPdfNotSaved, {target, error.toStdString()})
+              << '\n';
+    return false;
+}
+
+int PrintFailed(const std::string& queue, const std::string& reason) {
+    std::cerr << "halvoret-admin: " << hv::JobFailureMessage(queue, reason) << '\n';
+    return 1;
+}
+
+// Follows a job until the server reports it printed (0), or it fails or stops (1).
+int FollowToEnd(const std::string& queue, int job) {
+    using namespace std::chrono_literals;
+    for (;;) {
+        std::string error;
+        const auto state = hv::ReadJobState(queue, job, error);
+        if (!state)
+            return PrintFailed(queue, error);
+        const hv::JobProgress progress = hv::ProgressOf(*state, queue);
+        if (progress.phase == hv::JobPhase::Printed)
+            return 0;
+        if (progress.phase != hv::JobPhase::Printing)
+            return PrintFailed(queue, progress.reason);
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
 } // namespace
 
 int RunPersonRecord(const AdminArgs& args) {
@@ -84,26 +127,9 @@ int RunPdf(const AdminArgs& args) {
         std::cerr << "usage: halvoret-admin pdf MEASID FILE.pdf\n";
         return 2;
     }
-    if (!AnalyseForPdf(parsed.measId))
-        return 1;
-    const auto plan = hv::WholeTestPlan(parsed.measId);
-    if (!plan) {
-        std::cerr << "halvoret-admin: "
-                  << hv::texts::FillText(hv::texts::kPdfNotSaved,
-                                         {parsed.target, hv::texts::kNoReportsListed})
-                  << '\n';
-        return 1;
-    }
-    const auto app = HeadlessApplication();
-    QString error;
     int pages = 0;
-    if (!WriteDocument(*plan, QString::fromStdString(parsed.target), error, pages)) {
-        std::cerr << "halvoret-admin: "
-                  << hv::texts::FillText(hv::texts::kPdfNotSaved,
-                                         {parsed.target, error.toStdString()})
-                  << '\n';
+    if (!WriteWholeTest(parsed.measId, parsed.target, pages))
         return 1;
-    }
     std::cout << "wrote " << parsed.target << " (" << pages << " pages)\n";
     return 0;
 }
@@ -138,4 +164,39 @@ int RunHistory(const AdminArgs& args) {
         return notSaved(failure.toStdString());
     std::cout << "wrote " << parsed.target << " (" << count << " pages)\n";
     return 0;
+}
+
+int RunPrint(const AdminArgs& args) {
+    PrintArguments parsed;
+    if (!ParsePrintArguments(args, parsed)) {
+        std::cerr << kPrintUsage;
+        return 2;
+    }
+    const std::string queue = parsed.printer.empty() ? hv::DefaultPrintQueue() : parsed.printer;
+    if (queue.empty())
+        return PrintFailed(parsed.printer, std::string(hv::texts::kNoDefaultQueue));
+    if (!hv::IsPrintQueue(queue))
+        return PrintFailed(queue, hv::texts::FillText(hv::texts::kNoSuchQueue, {queue}));
+    // The document holds persons' pages: it is made in a work folder of the program's own.
+    hv::WorkFolder folder;
+    std::string error;
+    if (!folder.Create(hv::kReportsFolder, "print", error))
+        return PrintFailed(queue, hv::texts::FillText(hv::texts::kPagesNotJoined, {error}));
+    const std::string document = (folder.path() / "document.pdf").string();
+    int pages = 0;
+    if (!WriteWholeTest(parsed.measId, document, pages))
+        return 1;
+    hv::JobOptions options;
+    options.copies = parsed.copies;
+    options.media = hv::MediaName(210, 297);
+    const std::string title =
+        hv::texts::FillText(hv::texts::kWholeTestTitle, {std::to_string(parsed.measId)});
+    const hv::Submission submitted = hv::SubmitPdf(queue, document, title, options);
+    if (submitted.job == 0)
+        return PrintFailed(queue, submitted.error);
+    const int status = FollowToEnd(queue, submitted.job);
+    if (status == 0)
+        std::cout << "printed " << pages << " pages on " << queue << " (job " << submitted.job
+                  << ")\n";
+    return status;
 }

@@ -23,6 +23,15 @@ int RunPdf(const AdminArgs& args) {
     return Unavailable();
 }
 
+int RunPrint(const AdminArgs& args) {
+    PrintArguments parsed;
+    if (!ParsePrintArguments(args, parsed)) {
+        std::cerr << kPrintUsage;
+        return 2;
+    }
+    return Unavailable();
+}
+
 int RunPersonRecord(const AdminArgs& args) {
     PersonRecordArguments parsed;
     if (!ParsePersonRecordArguments(args, parsed)) {

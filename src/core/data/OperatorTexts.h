@@ -187,6 +187,24 @@ inline constexpr std::string_view kCompositeTitle = "Compositive Report";
 // Progress of a whole test's document: %1 pages done of %2.
 inline constexpr std::string_view kPreparingPages = "Preparing report %1 of %2 ...";
 inline constexpr std::string_view kPrintingPages = "Printing page %1 of %2 ...";
+// A job on a print server: in the status strip while it prints, once it is done, and when
+// it cannot go on (%1 the printer, %2 the reason).
+inline constexpr std::string_view kJobPrinting = "Printing \u2026";
+inline constexpr std::string_view kJobPrinted = "Printed";
+inline constexpr std::string_view kJobWaits = "Printer %1: %2";
+inline constexpr std::string_view kJobFailed = "The job on printer %1 did not print: %2.";
+inline constexpr std::string_view kJobFailedReason = "the job on printer %1 did not print (%2)";
+// Why a job on a print server does not print (%1 a printer, a file or a reason).
+inline constexpr std::string_view kNoSuchQueue = "there is no printer %1";
+inline constexpr std::string_view kNoDefaultQueue = "no printer is set as the default";
+inline constexpr std::string_view kQueueRefused = "the print server refused the job (%1)";
+inline constexpr std::string_view kQueueFileUnreadable = "the file %1 could not be read";
+inline constexpr std::string_view kFileNotWritten = "the file %1 could not be written";
+inline constexpr std::string_view kJobCancelled = "the job was cancelled";
+inline constexpr std::string_view kJobAborted = "the printer gave up the job";
+inline constexpr std::string_view kJobHeld = "the job is held";
+inline constexpr std::string_view kPrinterStopped = "the printer is stopped";
+inline constexpr std::string_view kJobStateUnknown = "its state could not be read (%1)";
 // The print setting of the station could not be written; %1 the reason.
 inline constexpr std::string_view kPrintSettingNotSaved = "The print setting was not saved: %1.";
 // %1 is the file the operator chose.

@@ -20,6 +20,7 @@
 #include "ui/testing/CTesting.h"
 #include "ui/viewing/CChildPara.h"
 #include "ui/viewing/CChildReport.h"
+#include "ui/viewing/PrintJobFollower.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/RoleGate.h"
@@ -84,6 +85,8 @@ void CMainFrame::CreateLayout() {
         m_pStatusStrip->ShowMessage(UiText(hv::texts::FillText(
             hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()})));
     });
+    connect(&PrintStatus::Instance(), &PrintStatus::textChanged, m_pStatusStrip,
+            &CStusBar::ShowMessage);
 
     auto* layout = new QVBoxLayout(frameArea);
     layout->setContentsMargins(0, 0, 0, 0);

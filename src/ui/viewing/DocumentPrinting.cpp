@@ -5,10 +5,13 @@
 #include "data/OperatorTexts.h"
 #include "print/DocumentJob.h"
 #include "print/PdfPages.h"
+#include "printing/PrintQueue.h"
+#include "ui/viewing/PrintJobFollower.h"
 #include "ui/widgets/UiText.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
@@ -30,6 +33,115 @@ std::pair<int, int> PrintedRange(const QPrinter& printer, int pages) {
     const int first = std::clamp(printer.fromPage(), 1, pages) - 1;
     const int last = std::clamp(printer.toPage() <= 0 ? pages : printer.toPage(), 1, pages) - 1;
     return {first, std::max(first, last)};
+}
+
+// The print server queue a printer stands for; empty for any other printer.
+std::string QueueOf(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return {};
+    const std::string name = printer.printerName().toStdString();
+    return hv::IsPrintQueue(name) ? name : std::string();
+}
+
+std::string SidesOf(const QPrinter& printer) {
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        return "one-sided";
+    case QPrinter::DuplexLongSide:
+        return "two-sided-long-edge";
+    case QPrinter::DuplexShortSide:
+        return "two-sided-short-edge";
+    case QPrinter::DuplexAuto:
+        break;
+    }
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? "two-sided-short-edge"
+                                                                        : "two-sided-long-edge";
+}
+
+// The dialog's choices as job options. The pages already have the chosen orientation.
+hv::JobOptions JobOptionsOf(const QPrinter& printer) {
+    hv::JobOptions options;
+    options.copies = printer.copyCount();
+    options.collate = printer.collateCopies();
+    if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty())
+        options.pageRanges = printer.pageRanges().toString().toStdString();
+    options.sides = SidesOf(printer);
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    options.media = hv::MediaName(paper.width(), paper.height());
+    return options;
+}
+
+PrintOutcome JobFailure(const std::string& queue, const std::string& reason) {
+    return {PrintOutcome::Result::Failed,
+            UiText(hv::texts::FillText(hv::texts::kJobFailedReason, {queue, reason}))};
+}
+
+// Waits for a followed job while the windows go on: until it is printed, has stopped or
+// failed, or the operator cancels it in the progress dialog.
+PrintOutcome AwaitJob(PrintJobFollower* follower, QWidget* parent) {
+    // The follower ends itself once the job has ended, perhaps while this waits.
+    QPointer<PrintJobFollower> job(follower);
+    const std::string queue = follower->Queue();
+    hv::JobProgress last = follower->Progress();
+    QEventLoop loop;
+    const auto settle = [&](const hv::JobProgress& progress) {
+        last = progress;
+        if (progress.phase != hv::JobPhase::Printing)
+            loop.quit();
+    };
+    QObject::connect(follower, &PrintJobFollower::changed, &loop, settle);
+    QObject::connect(follower, &PrintJobFollower::ended, &loop, settle);
+    std::unique_ptr<QProgressDialog> dialog = MakeProgress(parent, 0);
+    dialog->setLabelText(UiText(last.text));
+    QObject::connect(
+        follower, &PrintJobFollower::changed, dialog.get(),
+        [&](const hv::JobProgress& progress) { dialog->setLabelText(UiText(progress.text)); });
+    bool cancelled = false;
+    QString cancelError;
+    QObject::connect(dialog.get(), &QProgressDialog::canceled, &loop, [&] {
+        cancelled = job && job->Cancel(cancelError);
+        loop.quit();
+    });
+    loop.exec();
+    if (cancelled)
+        return {PrintOutcome::Result::Cancelled, {}};
+    if (!cancelError.isEmpty())
+        return JobFailure(queue, cancelError.toStdString());
+    if (last.phase == hv::JobPhase::Printed)
+        return {};
+    if (last.phase == hv::JobPhase::Cancelled)
+        return {PrintOutcome::Result::Cancelled, {}};
+    return JobFailure(queue, last.reason);
+}
+
+PrintOutcome PrintOnQueue(const QString& pdf, const QPrinter& printer, const std::string& queue,
+                          QWidget* parent) {
+    // The job is named as the dialog names the document, else after the file.
+    const QString title =
+        printer.docName().isEmpty() ? QFileInfo(pdf).completeBaseName() : printer.docName();
+    const hv::Submission submitted =
+        hv::SubmitPdf(queue, pdf.toStdString(), title.toStdString(), JobOptionsOf(printer));
+    if (submitted.job == 0)
+        return JobFailure(queue, submitted.error);
+    // The follower lives on after a stop, until the job ends, to keep the status strip told.
+    auto* follower = new PrintJobFollower(queue, submitted.job, qApp);
+    if (parent == nullptr)
+        return {};
+    return AwaitJob(follower, parent);
+}
+
+// Whether the printer writes a PDF file of the whole document once.
+bool WritesWholeFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+           printer.printRange() == QPrinter::AllPages && printer.copyCount() == 1;
+}
+
+PrintOutcome CopyTo(const QString& pdf, const QString& target) {
+    QFile::remove(target);
+    if (!QFile::copy(pdf, target))
+        return {PrintOutcome::Result::Failed,
+                UiText(hv::texts::FillText(hv::texts::kFileNotWritten, {target.toStdString()}))};
+    return {};
 }
 
 } // namespace
@@ -128,5 +240,15 @@ PrintOutcome PrintPlan(const hv::DocumentPlan& plan, QPrinter& printer, QWidget*
     if (!RunDocumentJob(job, parent, progress))
         return {job.Cancelled() ? PrintOutcome::Result::Cancelled : PrintOutcome::Result::Failed,
                 job.Error()};
-    return PrintPdf(job.Target(), printer, progress ? parent : nullptr);
+    // A job on a queue is always waited for in a progress dialog, which can cancel it.
+    const bool queued = !QueueOf(printer).empty();
+    return PrintFinishedPdf(job.Target(), printer, progress || queued ? parent : nullptr);
+}
+
+PrintOutcome PrintFinishedPdf(const QString& pdf, QPrinter& printer, QWidget* progressParent) {
+    if (const std::string queue = QueueOf(printer); !queue.empty())
+        return PrintOnQueue(pdf, printer, queue, progressParent);
+    if (WritesWholeFile(printer))
+        return CopyTo(pdf, printer.outputFileName());
+    return PrintPdf(pdf, printer, progressParent);
 }

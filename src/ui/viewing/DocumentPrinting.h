@@ -40,7 +40,16 @@ struct PrintOutcome {
 // shows the pages; cancelling aborts the job at the printer.
 PrintOutcome PrintPdf(const QString& pdf, QPrinter& printer, QWidget* progressParent = nullptr);
 
-// Makes the plan's document in a temporary folder, on the printer's paper, and draws it on
-// the printer; with progress, both steps show it and can be cancelled.
+// Prints a finished PDF with the choices of a print dialog. On a print server's queue the
+// file itself is the job, with the copies, page ranges, sides and paper as job options; it
+// is followed until the server reports it printed (the status strip tells its state, and
+// with a progress parent a progress dialog waits for it, whose Cancel cancels the job at
+// the server). To a PDF file the file is written as it is when all of it is asked for. Any
+// other printer gets the pages drawn as pictures (PrintPdf).
+PrintOutcome PrintFinishedPdf(const QString& pdf, QPrinter& printer,
+                              QWidget* progressParent = nullptr);
+
+// Makes the plan's document in a temporary folder, on the printer's paper, and prints it
+// with PrintFinishedPdf; with progress, both steps show it and can be cancelled.
 PrintOutcome PrintPlan(const hv::DocumentPlan& plan, QPrinter& printer, QWidget* parent,
                        bool progress);

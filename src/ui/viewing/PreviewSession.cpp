@@ -57,7 +57,10 @@ bool PreviewSession::Prepare(const QPrinter& printer) {
 
 void PreviewSession::Paint(QPrinter* printer) {
     if (Fits(*printer)) {
-        const PrintOutcome outcome = PrintPdf(m_document, *printer);
+        // The preview is painted as pictures; its print button prints the document itself.
+        const PrintOutcome outcome = PaintsPreview(printer)
+                                         ? PrintPdf(m_document, *printer)
+                                         : PrintFinishedPdf(m_document, *printer, m_parent);
         if (outcome.result == PrintOutcome::Result::Failed) {
             m_error = outcome.error;
             emit failed();
