@@ -165,7 +165,7 @@ void TestAdminPdf::aHistoryHasEveryReportAndTheNoticeOnEveryPage() {
     const int examer = db.GetLong("ExamerID");
     db.CloseRecordset();
     const QString person = QString::number(examer);
-    const Run lone = Admin({QStringLiteral("history"), person, QStringLiteral("out/h.pdf")});
+    const AdminRun lone = Admin({QStringLiteral("history"), person, QStringLiteral("out/h.pdf")});
     QCOMPARE(lone.status, 1);
     QVERIFY2(lone.err.contains(QStringLiteral("a history needs two")), qPrintable(lone.err));
     QVERIFY(!fs::exists("out/h.pdf"));
@@ -178,7 +178,8 @@ void TestAdminPdf::aHistoryHasEveryReportAndTheNoticeOnEveryPage() {
                                    {"MeasDate", hv::ToOleDate({2022, 9, 1, 8, 0, 0})},
                                    {"MeasValue", std::string("1-2-")}}));
 
-    const Run run = Admin({QStringLiteral("history"), person, QStringLiteral("out/history.pdf")});
+    const AdminRun run =
+        Admin({QStringLiteral("history"), person, QStringLiteral("out/history.pdf")});
     QVERIFY2(run.status == 0, qPrintable(run.err));
     QCOMPARE(FilesIn("out"), 1);
     const int pages = hv::PdfPageCount("out/history.pdf");
@@ -206,8 +207,8 @@ void TestAdminPdf::aHistoryHasEveryReportAndTheNoticeOnEveryPage() {
         hv::test::CommandOutput("pdftoppm -png -r 60 -f 1 -l 1 out/history.pdf '" +
                                 keep.toStdString() + "/history-pdf'");
 
-    const Run one = Admin({QStringLiteral("history"), person, QStringLiteral("out/one.pdf"),
-                           QStringLiteral("--report"), QStringLiteral("1")});
+    const AdminRun one = Admin({QStringLiteral("history"), person, QStringLiteral("out/one.pdf"),
+                                QStringLiteral("--report"), QStringLiteral("1")});
     QVERIFY2(one.status == 0, qPrintable(one.err));
     const std::string oneText = hv::test::PdfText("out/one.pdf");
     QVERIFY(oneText.find(load.history.reports.front().name) != std::string::npos);
