@@ -4,6 +4,7 @@
 // a chart per item and the table). Run by hand:
 //   ./history_window_bench        (draws off screen unless QT_QPA_PLATFORM says otherwise)
 #include "HistoryBenchData.h"
+#include "WindowBenchMain.h"
 #include "ui/history/CChildHistory.h"
 
 #include <QApplication>
@@ -44,11 +45,5 @@ BENCHMARK(BM_HistoryReportOpens)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecon
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }

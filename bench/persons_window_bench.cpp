@@ -2,6 +2,7 @@
 // the windows filled (tree items, search result rows, test list rows). Run by hand:
 //   ./persons_window_bench        (draws off screen unless QT_QPA_PLATFORM says otherwise)
 #include "PersonsBenchData.h"
+#include "WindowBenchMain.h"
 #include "common/Clock.h"
 #include "ui/persons/CChildList.h"
 #include "ui/persons/CEditSearch.h"
@@ -65,11 +66,5 @@ BENCHMARK(BM_RecordPageListsTests)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWindowBenchmarks(argc, argv);
 }
