@@ -163,7 +163,7 @@ void FillRegister() {
     CAdoDb::CloseIdleConnections();
 }
 
-long CountPersons() {
+long PersonRowCount() {
     CAdoDb db;
     db.KeepFailures(true);
     if (!db.Open() || !db.OpenRecordset("SELECT count(*) AS n FROM Examer"))
@@ -217,7 +217,7 @@ TEST(RegisterHealthTest, FilesThatAreNotTheRegisterOrAreDamagedTakeNoImport) {
             break;
         case Seen::Sound:
             EXPECT_TRUE(sink.messages.empty());
-            EXPECT_EQ(CountPersons(), 3 + 5);
+            EXPECT_EQ(PersonRowCount(), 3 + 5);
             break;
         }
     }
