@@ -264,7 +264,8 @@ bool DocumentJob::AddCombined(const std::vector<int>& parts,
     if (!WriteWholeFile(file.toStdString(), "\xEF\xBB\xBF" + CombinedPage(pieces, base, notice),
                         error))
         return false;
-    m_prints.push_back({parts, file, {}});
+    // Loaded by its address, which needs the whole path.
+    m_prints.push_back({parts, QFileInfo(file).absoluteFilePath(), {}});
     ++m_waiting;
     return true;
 }
