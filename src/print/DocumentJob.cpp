@@ -284,7 +284,7 @@ bool DocumentJob::ShowsPartStarts(int print) const {
                           error);
 }
 
-// The parts of a combined page that did not show where each starts are printed again alone,
+// The parts of a combined page that did not show where each starts are printed again alone.
 void DocumentJob::RedoAlone(int print) {
     const std::vector<int> parts = m_prints[static_cast<std::size_t>(print)].parts;
     for (const int part : parts) {

@@ -295,8 +295,8 @@ void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
 }
 
 // Printed in a few combined pages, a whole test has the sheets, outline and decorations it
-// has with every report printed alone; among them a page that leaves a table open (which
-// cannot join the others) and one with nothing in its body.
+// has with every report printed alone; among them a page that leaves a table open, one with
+// nothing in its body, one that shows nothing and one whose style keeps sheets from breaking.
 void TestPrintDocument::combinedReportsPrintAsEachAlone() {
     QVERIFY(Exec("update SetValue set PageHead='&bScreening station 3&b', PageFoot='Hall B&b'"));
     const int meas = AnalysedTest();
@@ -311,8 +311,20 @@ void TestPrintDocument::combinedReportsPrintAsEachAlone() {
     const qsizetype bodyStart =
         page.indexOf(QLatin1Char('>'), page.indexOf(QStringLiteral("<body")));
     WritePage(empty, page.left(bodyStart + 1) + page.mid(bodyEnd));
+    // Shows nothing, but is not empty: it takes no room among the others, so its start
+    // and the next one's fall on one sheet.
+    const fs::path invisible = plan->parts[2].page.parent_path() / "invisible.htm";
+    WritePage(invisible,
+              page.left(bodyStart + 1) + QStringLiteral("<TABLE></TABLE>") + page.mid(bodyEnd));
+    // Its own style takes every sheet break away: the pages it is combined with are
+    // printed again one by one.
+    const fs::path unbroken = plan->parts[2].page.parent_path() / "unbroken.htm";
+    WritePage(unbroken, QString(page).insert(bodyEnd, QStringLiteral("<style>div { break-before: "
+                                                                     "auto !important }</style>")));
     plan->parts.insert(plan->parts.begin() + 4, {"Left open", open});
+    plan->parts.insert(plan->parts.end() - 5, {"Unbroken", unbroken});
     plan->parts.insert(plan->parts.end() - 3, {"Empty", empty});
+    plan->parts.insert(plan->parts.end() - 2, {"Invisible", invisible});
 
     hv::PrintOptions options = hv::StationPrintOptions(A4Paper());
     options.combineParts = false;
@@ -324,8 +336,8 @@ void TestPrintDocument::combinedReportsPrintAsEachAlone() {
     hv::DocumentJob combinedJob(*plan, options, QString::fromStdString(combined.string()));
     QSignalSpy progress(&combinedJob, &hv::DocumentJob::progress);
     QVERIFY2(Run(combinedJob), qPrintable(combinedJob.Error()));
-    // Most reports were rendered together, not one by one.
-    QVERIFY2(progress.count() < static_cast<int>(plan->parts.size()) / 2,
+    // Reports were rendered together, not all one by one.
+    QVERIFY2(progress.count() < static_cast<int>(plan->parts.size()),
              qPrintable(QString::number(progress.count())));
     QCOMPARE(progress.last(), QVariantList({combinedJob.Steps(), combinedJob.Steps()}));
 
