@@ -201,7 +201,9 @@ std::vector<PdfAssembly::PageSize> DocumentJob::SheetsOf(const PdfAssembly& asse
 }
 
 void DocumentJob::PlanPrints() {
-    if (!m_options.combineParts) {
+    // A page's background is laid out over the whole page it belongs to: among others, it
+    // would not stand on the sheets where it stands alone.
+    if (!m_options.combineParts || m_options.backgrounds) {
         for (std::size_t i = 0; i < m_plan.parts.size(); ++i)
             AddAlone(static_cast<int>(i));
         m_planned = static_cast<int>(m_prints.size());

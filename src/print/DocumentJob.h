@@ -26,7 +26,7 @@ struct PrintOptions {
     PageTexts texts;
     bool backgrounds = false;
     // Parts that can be shown together are rendered in a few combined pages; false renders
-    // every part alone (slower, to the same sheets).
+    // every part alone (slower, to the same sheets), as do printed backgrounds.
     bool combineParts = true;
 };
 
