@@ -1,5 +1,6 @@
 #include "print/DocumentJob.h"
 
+#include "analysis/PageFragments.h"
 #include "data/OperatorTexts.h"
 #include "print/DecorationOverlay.h"
 #include "print/LocalPage.h"
@@ -8,20 +9,24 @@
 #include "printing/PrintSettings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfSelection>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace hv {
 namespace {
 
-constexpr const char* kPartProperty = "halvoretPart";
+constexpr const char* kPrintProperty = "halvoretPrint";
 // Set while the engine loads or prints for a page.
 constexpr const char* kBusyProperty = "halvoretBusy";
 
@@ -54,6 +59,29 @@ void ReleaseWhenIdle(const std::vector<LocalPage*>& pages, QWebEngineProfile* pr
 
 QString Text(std::string_view text, std::initializer_list<std::string_view> values = {}) {
     return QString::fromStdString(texts::FillText(text, values));
+}
+
+// The text of a page file as UTF-8. Only a file that says its encoding by a byte-order mark
+// is read: nullopt for others, and for a file that cannot be read or decoded.
+std::optional<std::string> PageText(const std::filesystem::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = in.readAll();
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    if (!encoding)
+        return std::nullopt;
+    QStringDecoder decode(*encoding);
+    const QString text = decode(bytes);
+    if (decode.hasError())
+        return std::nullopt;
+    return text.toStdString();
+}
+
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = file.empty() ? 0 : std::filesystem::file_size(file, ec);
+    return ec ? 0 : size;
 }
 
 } // namespace
@@ -93,7 +121,8 @@ bool DocumentJob::Start() {
     emit progress(0, Steps());
     // A profile of its own that keeps nothing on disk.
     m_profile = new QWebEngineProfile();
-    const int parallel = std::min<int>(kParallelPages, static_cast<int>(m_plan.parts.size()));
+    PlanPrints();
+    const int parallel = std::min<int>(kParallelPages, static_cast<int>(m_prints.size()));
     for (int i = 0; i < parallel && m_running; ++i) {
         auto* page = new LocalPage(m_profile);
         page->settings()->setAttribute(QWebEngineSettings::PrintElementBackgrounds,
@@ -105,7 +134,7 @@ bool DocumentJob::Start() {
         m_pages.push_back(page);
         StartNext(page);
     }
-    if (m_plan.parts.empty())
+    if (m_prints.empty())
         Assemble();
     return true;
 }
@@ -121,8 +150,15 @@ QString DocumentJob::WorkPath(const QString& name) const {
     return QDir(QString::fromStdString(m_work.path().string())).filePath(name);
 }
 
-QString DocumentJob::PartFile(int index) const {
-    return WorkPath(QStringLiteral("part-%1.pdf").arg(index, 3, 10, QLatin1Char('0')));
+QString DocumentJob::PrintFile(int index) const {
+    return WorkPath(QStringLiteral("print-%1.pdf").arg(index, 3, 10, QLatin1Char('0')));
+}
+
+// The page file a print is named by in a message: a part's own, or the first of a combined
+// page's parts.
+QString DocumentJob::PrintName(int index) const {
+    const Print& print = m_prints[static_cast<std::size_t>(index)];
+    return print.parts.empty() ? print.page : PageName(print.parts.front());
 }
 
 QString DocumentJob::PageName(int index) const {
@@ -131,72 +167,208 @@ QString DocumentJob::PageName(int index) const {
 
 std::vector<PdfAssembly::PageSize> DocumentJob::SheetsOf(const PdfAssembly& assembly) const {
     // Where a part's page ends, the page says itself that its values are generated; the
-    // sheets that do not carry that line get it from the decoration.
+    // sheets that do not carry that line get it from the decoration. A combined page marks
+    // where each part says it; the other sheets are read.
     const QString notice =
         QString::fromUtf8(texts::kGeneratedValuesNotice.data(),
                           static_cast<qsizetype>(texts::kGeneratedValuesNotice.size()));
     const QRegularExpression blanks(QStringLiteral("\\s+"));
     std::vector<PdfAssembly::PageSize> sheets = assembly.Pages();
+    const std::vector<std::size_t> counts = assembly.PartPageCounts();
     std::size_t sheet = 0;
-    for (std::size_t i = 0; i < m_plan.parts.size(); ++i) {
-        QPdfDocument part;
-        if (part.load(PartFile(static_cast<int>(i))) != QPdfDocument::Error::None)
-            return assembly.Pages();
-        for (int p = 0; p < part.pageCount() && sheet < sheets.size(); ++p, ++sheet) {
-            QString text = part.getAllText(p).text();
-            sheets[sheet].carriesNotice =
-                text.replace(blanks, QStringLiteral(" ")).contains(notice);
+    std::size_t part = 0;
+    for (const int print : Finished()) {
+        const QString file = PrintFile(print);
+        const std::map<std::string, int> named = NamedDestinationPages(file.toStdString());
+        QPdfDocument document;
+        const auto says = [&](int page) {
+            if (document.status() != QPdfDocument::Status::Ready &&
+                document.load(file) != QPdfDocument::Error::None)
+                return false;
+            QString text = document.getAllText(page).text();
+            return text.replace(blanks, QStringLiteral(" ")).contains(notice);
+        };
+        int page = 0;
+        const std::size_t parts = m_prints[static_cast<std::size_t>(print)].parts.size();
+        for (std::size_t k = 0; k < parts && part < counts.size(); ++k, ++part) {
+            const auto marked = named.find(NoticeMarker(k));
+            for (std::size_t p = 0; p < counts[part] && sheet < sheets.size(); ++p, ++page)
+                sheets[sheet++].carriesNotice =
+                    marked != named.end() ? marked->second == page : says(page);
         }
     }
     return sheets;
 }
 
+void DocumentJob::PlanPrints() {
+    // A page's background is laid out over the whole page it belongs to: among others, it
+    // would not stand on the sheets where it stands alone.
+    if (!m_options.combineParts || m_options.backgrounds) {
+        for (std::size_t i = 0; i < m_plan.parts.size(); ++i)
+            AddAlone(static_cast<int>(i));
+        m_planned = static_cast<int>(m_prints.size());
+        return;
+    }
+    std::vector<std::uintmax_t> sizes;
+    for (const DocumentPart& part : m_plan.parts)
+        sizes.push_back(SizeOf(part.page));
+    std::vector<std::size_t> ends = EvenCuts(sizes, kParallelPages);
+    ends.push_back(m_plan.parts.size());
+    std::size_t first = 0;
+    for (const std::size_t end : ends) {
+        PlanRun(static_cast<int>(first), static_cast<int>(end));
+        first = end;
+    }
+    m_planned = static_cast<int>(m_prints.size());
+}
+
+// Neighbouring parts that share their head and folder are combined; a part that cannot join
+// others is printed alone.
+void DocumentJob::PlanRun(int first, int end) {
+    std::vector<int> parts;
+    std::vector<PagePieces> pieces;
+    const auto printRun = [&] {
+        if (parts.size() < 2 || !AddCombined(parts, pieces))
+            for (const int part : parts)
+                AddAlone(part);
+        parts.clear();
+        pieces.clear();
+    };
+    for (int i = first; i < end; ++i) {
+        const std::filesystem::path& file = m_plan.parts[static_cast<std::size_t>(i)].page;
+        const std::optional<std::string> text = file.empty() ? std::nullopt : PageText(file);
+        std::optional<PagePieces> split = text ? SplitPage(*text) : std::nullopt;
+        if (!split) {
+            printRun();
+            AddAlone(i);
+            continue;
+        }
+        const std::filesystem::path& runFile =
+            m_plan.parts[static_cast<std::size_t>(parts.empty() ? i : parts.front())].page;
+        if (!pieces.empty() &&
+            (pieces.front().head != split->head || runFile.parent_path() != file.parent_path()))
+            printRun();
+        parts.push_back(i);
+        pieces.push_back(std::move(*split));
+    }
+    printRun();
+}
+
+bool DocumentJob::AddCombined(const std::vector<int>& parts,
+                              const std::vector<PagePieces>& pieces) {
+    const QString folder = QFileInfo(PageName(parts.front())).absolutePath() + QLatin1Char('/');
+    const std::string base = QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded).toStdString();
+    const QString file =
+        WorkPath(QStringLiteral("combined-%1.htm").arg(m_prints.size(), 3, 10, QLatin1Char('0')));
+    // Written as UTF-8 with its byte-order mark, which rules over what the head declares.
+    std::string error;
+    const std::string notice = page::HtmlEscape(texts::kGeneratedValuesNotice);
+    if (!WriteWholeFile(file.toStdString(), "\xEF\xBB\xBF" + CombinedPage(pieces, base, notice),
+                        error))
+        return false;
+    // Loaded by its address, which needs the whole path.
+    m_prints.push_back({parts, QFileInfo(file).absoluteFilePath(), {}});
+    ++m_waiting;
+    return true;
+}
+
+void DocumentJob::AddAlone(int part) {
+    const bool empty = m_plan.parts[static_cast<std::size_t>(part)].page.empty();
+    m_prints.push_back({{part}, empty ? QString() : PageName(part), {}});
+    ++m_waiting;
+}
+
+bool DocumentJob::ShowsPartStarts(int print) const {
+    const std::vector<int>& parts = m_prints[static_cast<std::size_t>(print)].parts;
+    PdfAssembly probe;
+    std::string error;
+    return probe.AddParts(std::vector<std::string>(parts.size()), PrintFile(print).toStdString(),
+                          error);
+}
+
+// The parts of a combined page that did not show where each starts are printed again alone.
+void DocumentJob::RedoAlone(int print) {
+    const std::vector<int> parts = m_prints[static_cast<std::size_t>(print)].parts;
+    for (const int part : parts) {
+        m_prints[static_cast<std::size_t>(print)].redone.push_back(
+            static_cast<int>(m_prints.size()));
+        AddAlone(part);
+    }
+}
+
+std::vector<int> DocumentJob::Finished() const {
+    std::vector<int> order;
+    for (int i = 0; i < m_planned; ++i) {
+        const Print& print = m_prints[static_cast<std::size_t>(i)];
+        if (print.redone.empty())
+            order.push_back(i);
+        else
+            order.insert(order.end(), print.redone.begin(), print.redone.end());
+    }
+    return order;
+}
+
 void DocumentJob::StartNext(LocalPage* page) {
-    if (!m_running || m_next >= static_cast<int>(m_plan.parts.size()))
+    if (!m_running || m_next >= static_cast<int>(m_prints.size()))
         return;
     const int index = m_next++;
-    page->setProperty(kPartProperty, index);
+    const Print& print = m_prints[static_cast<std::size_t>(index)];
+    page->setProperty(kPrintProperty, index);
     SetBusy(page, true);
-    const std::filesystem::path& file = m_plan.parts[static_cast<std::size_t>(index)].page;
-    if (file.empty()) {
+    if (print.page.isEmpty()) {
         page->Open(QUrl());
         return;
     }
-    if (!std::filesystem::exists(file)) {
+    if (!QFileInfo::exists(print.page)) {
         SetBusy(page, false);
-        Fail(Text(texts::kPageFileMissing, {file.string()}));
+        Fail(Text(texts::kPageFileMissing, {print.page.toStdString()}));
         return;
     }
-    page->Open(QUrl::fromLocalFile(PageName(index)));
+    // A combined page takes its pictures from the folder of the parts' own pages.
+    const QUrl within =
+        print.parts.size() > 1 ? QUrl::fromLocalFile(PageName(print.parts.front())) : QUrl();
+    page->Open(QUrl::fromLocalFile(print.page), within);
 }
 
 void DocumentJob::OnLoaded(LocalPage* page, bool ok) {
     SetBusy(page, false);
     if (!m_running)
         return;
-    const int index = page->property(kPartProperty).toInt();
+    const int index = page->property(kPrintProperty).toInt();
     if (!ok) {
-        Fail(Text(texts::kPageNotLoaded, {PageName(index).toStdString()}));
+        Fail(Text(texts::kPageNotLoaded, {PrintName(index).toStdString()}));
         return;
     }
     SetBusy(page, true);
-    page->printToPdf(PartFile(index), m_body);
+    page->printToPdf(PrintFile(index), m_body);
 }
 
 void DocumentJob::OnRendered(LocalPage* page, bool ok) {
     SetBusy(page, false);
     if (!m_running)
         return;
-    const int index = page->property(kPartProperty).toInt();
-    if (!ok || !QFileInfo::exists(PartFile(index))) {
-        Fail(Text(texts::kPageNotRendered, {PageName(index).toStdString()}));
+    const int index = page->property(kPrintProperty).toInt();
+    if (!ok || !QFileInfo::exists(PrintFile(index))) {
+        Fail(Text(texts::kPageNotRendered, {PrintName(index).toStdString()}));
         return;
     }
-    emit progress(++m_done, Steps());
-    if (m_done == static_cast<int>(m_plan.parts.size()))
+    --m_waiting;
+    const std::size_t parts = m_prints[static_cast<std::size_t>(index)].parts.size();
+    if (parts > 1 && !ShowsPartStarts(index)) {
+        RedoAlone(index);
+    } else {
+        m_done += static_cast<int>(parts);
+        emit progress(m_done, Steps());
+    }
+    if (m_waiting == 0) {
         Assemble();
-    else
-        StartNext(page);
+        return;
+    }
+    // Every free engine page takes the next print: one left without work may get some again
+    // when a combined page is printed again part by part.
+    for (LocalPage* free : m_pages)
+        if (!free->property(kBusyProperty).toBool())
+            StartNext(free);
 }
 
 void DocumentJob::Assemble() {
@@ -204,12 +376,15 @@ void DocumentJob::Assemble() {
         return;
     PdfAssembly assembly;
     std::string error;
-    for (std::size_t i = 0; i < m_plan.parts.size(); ++i)
-        if (!assembly.AddPart(m_plan.parts[i].title, PartFile(static_cast<int>(i)).toStdString(),
-                              error)) {
+    for (const int index : Finished()) {
+        std::vector<std::string> titles;
+        for (const int part : m_prints[static_cast<std::size_t>(index)].parts)
+            titles.push_back(m_plan.parts[static_cast<std::size_t>(part)].title);
+        if (!assembly.AddParts(titles, PrintFile(index).toStdString(), error)) {
             Fail(Text(texts::kPagesNotJoined, {error}));
             return;
         }
+    }
     const QString overlay = WorkPath(QStringLiteral("decorations.pdf"));
     QString drawError;
     if (!DrawDecorations(overlay, SheetsOf(assembly), m_options.paper.margins(QPageLayout::Point),

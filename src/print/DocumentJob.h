@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/WorkFiles.h"
+#include "printing/CombinedPage.h"
 #include "printing/DocumentPlan.h"
 #include "printing/PdfAssembly.h"
 #include "settings/PageHeadFoot.h"
@@ -24,6 +25,9 @@ struct PrintOptions {
     QPageLayout paper{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()};
     PageTexts texts;
     bool backgrounds = false;
+    // Parts that can be shown together are rendered in a few combined pages; false renders
+    // every part alone (slower, to the same sheets), as do printed backgrounds.
+    bool combineParts = true;
 };
 
 // The options of this station for a printer's page: the stored header and footer texts and
@@ -34,7 +38,9 @@ PrintOptions StationPrintOptions(const QPageLayout& paper);
 // header (and the subject's line, with one) and the footer.
 QPageLayout BodyLayout(const QPageLayout& paper, bool withSubject = false);
 
-// Makes one finished PDF file of a document plan: every part rendered by the browser engine,
+// Makes one finished PDF file of a document plan: every part rendered by the browser engine
+// (the parts that can be shown together in a few combined pages, one per page the engine
+// renders at a time, the others alone),
 // the header, footer, page numbers and the line about the values drawn over each page,
 // the pages numbered through the whole document, an outline entry per part. It runs in the
 // background on the thread's event loop: Start returns at once, progress tells how many
@@ -73,6 +79,26 @@ signals:
     void finished(bool ok);
 
 private:
+    // One document the engine renders: a part's own page, or a combined page of parts.
+    struct Print {
+        std::vector<int> parts; // the parts it shows, in order
+        QString page;           // the file loaded; empty for an empty page
+        // When the combined page did not show where each part starts: its parts alone.
+        std::vector<int> redone;
+    };
+
+    // Cuts the parts into one run for each page the engine renders at a time, and each run
+    // into combined pages and parts printed alone.
+    void PlanPrints();
+    void PlanRun(int first, int end);
+    // False when the combined page could not be written (the parts are then printed alone).
+    bool AddCombined(const std::vector<int>& parts, const std::vector<PagePieces>& pieces);
+    void AddAlone(int part);
+    // Whether a rendered combined page shows where each of its parts starts.
+    bool ShowsPartStarts(int print) const;
+    void RedoAlone(int print);
+    // The prints that make up the document, in its order.
+    std::vector<int> Finished() const;
     void StartNext(LocalPage* page);
     // The document's sheets, each marked when its own text says that the values are generated.
     std::vector<PdfAssembly::PageSize> SheetsOf(const PdfAssembly& assembly) const;
@@ -82,7 +108,8 @@ private:
     void Fail(const QString& reason);
     void Finish(bool ok);
     QString WorkPath(const QString& name) const;
-    QString PartFile(int index) const;
+    QString PrintFile(int index) const;
+    QString PrintName(int index) const;
     QString PageName(int index) const;
 
     DocumentPlan m_plan;
@@ -93,6 +120,9 @@ private:
     WorkFolder m_work;
     QWebEngineProfile* m_profile = nullptr;
     std::vector<LocalPage*> m_pages;
+    std::vector<Print> m_prints;
+    int m_planned = 0; // the prints planned at the start; those after stand in for others
+    int m_waiting = 0; // prints not yet rendered
     int m_next = 0;
     int m_done = 0;
     int m_pageCount = 0;

@@ -43,7 +43,8 @@ public:
         : QWebEngineUrlRequestInterceptor(nullptr), m_page(page) {}
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (!MayLoad(m_page.m_page, info.requestUrl()))
+        const QUrl& url = info.requestUrl();
+        if (!SamePage(url, m_page.m_page) && !MayLoad(m_page.m_within, url))
             info.block(true);
     }
 
@@ -62,8 +63,9 @@ LocalPage::~LocalPage() {
     delete m_requests;
 }
 
-void LocalPage::Open(const QUrl& url) {
+void LocalPage::Open(const QUrl& url, const QUrl& within) {
     m_page = url.isEmpty() ? kEmptyPage : url;
+    m_within = within.isEmpty() ? m_page : within;
     load(m_page);
 }
 

@@ -19,8 +19,10 @@ public:
     explicit LocalPage(QWebEngineProfile* profile, QObject* parent = nullptr);
     ~LocalPage() override;
 
-    // Loads a page file (a file address) or, with an empty address, an empty page.
-    void Open(const QUrl& url);
+    // Loads a page file (a file address) or, with an empty address, an empty page. What
+    // it loads besides itself comes from the folder of `within` (a page file) when that is
+    // given, else from its own.
+    void Open(const QUrl& url, const QUrl& within = QUrl());
 
     // Whether the page may load url, its own page being page.
     static bool MayLoad(const QUrl& page, const QUrl& url);
@@ -36,6 +38,7 @@ private:
     class Requests;
 
     QUrl m_page;
+    QUrl m_within; // the page whose folder the page's pictures come from
     Requests* m_requests;
 };
 

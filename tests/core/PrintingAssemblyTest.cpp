@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "PdfText.h"
 #include "TempDir.h"
+#include "printing/CombinedPage.h"
 #include "printing/PdfAssembly.h"
 
 #include <fstream>
@@ -42,6 +43,26 @@ void WritePdf(const fs::path& file, const std::vector<std::string>& pageTexts, d
     const std::string name = file.string(); // the writer keeps the name
     QPDFWriter writer(pdf, name.c_str());
     writer.write();
+}
+
+// Gives a PDF named destinations, each leading to a page (counted from 0), as the engine
+// writes them for the places links in a page lead to.
+void MarkPages(const fs::path& file, const std::vector<std::pair<std::string, int>>& marks) {
+    QPDF pdf;
+    pdf.processFile(file.string().c_str());
+    const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    QPDFObjectHandle dests = QPDFObjectHandle::newDictionary();
+    for (const auto& [name, page] : marks)
+        dests.replaceKey("/" + name,
+                         QPDFObjectHandle::newArray(
+                             {pages[static_cast<std::size_t>(page)].getObjectHandle(),
+                              QPDFObjectHandle::newName("/XYZ"), QPDFObjectHandle::newInteger(0),
+                              QPDFObjectHandle::newInteger(800), QPDFObjectHandle::newInteger(0)}));
+    pdf.getRoot().replaceKey("/Dests", pdf.makeIndirectObject(dests));
+    const std::string marked = file.string() + ".marked";
+    QPDFWriter writer(pdf, marked.c_str());
+    writer.write();
+    fs::rename(marked, file);
 }
 
 struct Outline {
@@ -111,6 +132,67 @@ TEST_F(PrintingAssemblyTest, JoinsThePartsInOrderWithTheOverlayOnEveryPageAndAnO
               std::string::npos);
     // Nothing is left beside the target.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 5);
+}
+
+TEST_F(PrintingAssemblyTest, PartsPrintedIntoOneFileAreToldApartByTheirMarkedStarts) {
+    WritePdf(File("a.pdf"), {"Alpha one"});
+    WritePdf(File("together.pdf"), {"Beta one", "Beta two", "Gamma one", "Delta one", "Delta two"});
+    MarkPages(File("together.pdf"), {{PartMarker(1), 2}, {PartMarker(2), 3}});
+
+    const std::map<std::string, int> named = {{PartMarker(1), 2}, {PartMarker(2), 3}};
+    EXPECT_EQ(NamedDestinationPages(File("together.pdf")), named);
+    EXPECT_TRUE(NamedDestinationPages(File("a.pdf")).empty());
+
+    PdfAssembly assembly;
+    std::string error;
+    ASSERT_TRUE(assembly.AddPart("Alpha", File("a.pdf"), error)) << error;
+    ASSERT_TRUE(assembly.AddParts({"Beta", "Gamma", "Delta"}, File("together.pdf"), error))
+        << error;
+    ASSERT_EQ(assembly.Pages().size(), 6u);
+    EXPECT_EQ(assembly.PartPageCounts(), std::vector<std::size_t>({1, 2, 1, 2}));
+    ASSERT_TRUE(assembly.Write({}, "T", File("out.pdf"), error)) << error;
+    const std::vector<Outline> outline = ReadOutline(File("out.pdf"));
+    ASSERT_EQ(outline.size(), 4u);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Alpha", 1}, {"Beta", 2}, {"Gamma", 4}, {"Delta", 5}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(outline[i].title, expected[i].first);
+        EXPECT_EQ(outline[i].page, expected[i].second) << expected[i].first;
+        EXPECT_NE(PdfText(File("out.pdf"), expected[i].second).find(expected[i].first + " one"),
+                  std::string::npos);
+    }
+    // The engine's marks are not carried into the document.
+    QPDF out;
+    out.processFile(File("out.pdf").string().c_str());
+    EXPECT_FALSE(out.getRoot().hasKey("/Dests"));
+}
+
+TEST_F(PrintingAssemblyTest, PartsWhoseStartsAreNotMarkedInOrderAreRefusedWhole) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> marks;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"no marks", {}, "the start of part 2 is not marked"},
+        {"the last part unmarked", {{PartMarker(1), 1}}, "the start of part 3 is not marked"},
+        {"two parts on one page",
+         {{PartMarker(1), 1}, {PartMarker(2), 1}},
+         "part 3 does not start on a page of its own"},
+        {"the second part on the first page",
+         {{PartMarker(1), 0}, {PartMarker(2), 2}},
+         "part 2 does not start on a page of its own"},
+        {"backwards", {{PartMarker(1), 2}, {PartMarker(2), 1}}, "part 3 does not start"},
+    };
+    for (const Case& c : cases) {
+        WritePdf(File("together.pdf"), {"One", "Two", "Three"});
+        MarkPages(File("together.pdf"), c.marks);
+        PdfAssembly assembly;
+        std::string error;
+        EXPECT_FALSE(assembly.AddParts({"A", "B", "C"}, File("together.pdf"), error)) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        EXPECT_TRUE(assembly.Pages().empty()) << c.what;
+    }
 }
 
 TEST_F(PrintingAssemblyTest, FailuresSayWhyAndLeaveTheTargetAsItWas) {

@@ -45,6 +45,7 @@ private slots:
     void goesOnlyWhereTheProgramSendsIt_data();
     void goesOnlyWhereTheProgramSendsIt();
     void aLinkLeadsNowhere();
+    void aPageMadeElsewhereShowsOnlyThePicturesOfTheFolderItIsGiven();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -185,6 +186,37 @@ void TestLocalPage::aLinkLeadsNowhere() {
              QStringLiteral("Probe"));
     QVERIFY(browser.IsLoaded());
     QVERIFY(loads.isEmpty());
+}
+
+// A page the program writes into a folder of its own (pages shown together) takes its
+// pictures from the folder it is given, and still from nowhere else, not even its own folder.
+void TestLocalPage::aPageMadeElsewhereShowsOnlyThePicturesOfTheFolderItIsGiven() {
+    fs::create_directory("work");
+    QImage(8, 8, QImage::Format_RGB32).save(QStringLiteral("work/Own.jpg"), "JPG");
+    WriteText("work/Together.htm", "<html><head><base href=\"" +
+                                       FileUrl("Reports").toString().toStdString() +
+                                       "/\"></head><body><img id=given src=Pagebg.jpg>"
+                                       "<img id=outside src=../Outside.jpg>"
+                                       "<img id=own src=../work/Own.jpg></body></html>");
+    QWebEngineProfile profile;
+    hv::LocalPage page(&profile);
+    QSignalSpy loads(&page, &QWebEnginePage::loadFinished);
+    page.Open(FileUrl("work/Together.htm"), FileUrl("Reports/Probe.htm"));
+    QVERIFY(loads.wait(kEngineTimeout));
+    QVERIFY(loads.takeFirst().at(0).toBool());
+    const auto width = [&](const char* id) {
+        QVariant result;
+        bool done = false;
+        page.runJavaScript(QStringLiteral("document.getElementById('%1').naturalWidth").arg(id),
+                           QWebEngineScript::ApplicationWorld, [&](const QVariant& v) {
+                               result = v;
+                               done = true;
+                           });
+        return QTest::qWaitFor([&] { return done; }, kEngineTimeout) ? result.toInt() : -1;
+    };
+    QVERIFY(width("given") > 0);
+    QCOMPARE(width("outside"), 0);
+    QCOMPARE(width("own"), 0);
 }
 
 HALVORET_WEBENGINE_TEST_MAIN(TestLocalPage)

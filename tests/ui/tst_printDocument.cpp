@@ -16,6 +16,8 @@
 #include <QPdfDocument>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QtTest>
 #include <fstream>
 #include <memory>
@@ -76,6 +78,32 @@ double InkedShare(const fs::path& pdf) {
     return double(inked) / (page.width() * page.height());
 }
 
+// The words of a sheet with their places, in an order that does not depend on how a reader
+// of the file strings them into lines.
+std::vector<hv::test::PdfWord> SortedWords(const fs::path& pdf, int page) {
+    std::vector<hv::test::PdfWord> words = hv::test::PdfWords(pdf, page);
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.text, a.xMin, a.yMin) < std::tie(b.text, b.xMin, b.yMin);
+    });
+    return words;
+}
+
+// A report page file's text, and writing one as the analysis does (UTF-16 with its mark).
+QString ReadPage(const fs::path& file) {
+    QFile in(QString::fromStdString(file.string()));
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decode(QStringDecoder::Utf16LE);
+    return decode(in.readAll());
+}
+
+void WritePage(const fs::path& file, const QString& text) {
+    QFile out(QString::fromStdString(file.string()));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    QVERIFY(out.write(encode(text)) > 0);
+}
+
 hv::DocumentPlan BlankPage() {
     return {"Blank", {{"Blank", {}}}, {}};
 }
@@ -91,6 +119,7 @@ private slots:
     void headerAndFooterPrintInTheirAlignment_data();
     void headerAndFooterPrintInTheirAlignment();
     void aWholeTestIsOneDocumentNumberedThrough();
+    void combinedReportsPrintAsEachAlone();
     void backgroundsPrintOnlyWhenSwitchedOn();
     void cancelAndFailuresLeaveTheTargetAsItWas();
     void finishedPagesAreDrawnAtTheDeviceResolution();
@@ -265,6 +294,76 @@ void TestPrintDocument::aWholeTestIsOneDocumentNumberedThrough() {
     QVERIFY(m_env->sink.messages.empty());
 }
 
+// Printed in a few combined pages, a whole test has the sheets, outline and decorations it
+// has with every report printed alone; among them a page that leaves a table open, one with
+// nothing in its body, one that shows nothing and one whose style keeps sheets from breaking.
+void TestPrintDocument::combinedReportsPrintAsEachAlone() {
+    QVERIFY(Exec("update SetValue set PageHead='&bScreening station 3&b', PageFoot='Hall B&b'"));
+    const int meas = AnalysedTest();
+    auto plan = hv::WholeTestPlan(meas);
+    QVERIFY(plan.has_value());
+    const QString page = ReadPage(plan->parts[2].page);
+    const qsizetype bodyEnd = page.lastIndexOf(QStringLiteral("</body>"));
+    QVERIFY(bodyEnd > 0);
+    const fs::path open = plan->parts[2].page.parent_path() / "open.htm";
+    WritePage(open, QString(page).insert(bodyEnd, QStringLiteral("<TABLE><TR><TD>Left open")));
+    const fs::path empty = plan->parts[2].page.parent_path() / "empty.htm";
+    const qsizetype bodyStart =
+        page.indexOf(QLatin1Char('>'), page.indexOf(QStringLiteral("<body")));
+    WritePage(empty, page.left(bodyStart + 1) + page.mid(bodyEnd));
+    // Shows nothing, but is not empty: it takes no room among the others, so its start
+    // and the next one's fall on one sheet.
+    const fs::path invisible = plan->parts[2].page.parent_path() / "invisible.htm";
+    WritePage(invisible,
+              page.left(bodyStart + 1) + QStringLiteral("<TABLE></TABLE>") + page.mid(bodyEnd));
+    // Its own style takes every sheet break away: the pages it is combined with are
+    // printed again one by one.
+    const fs::path unbroken = plan->parts[2].page.parent_path() / "unbroken.htm";
+    WritePage(unbroken, QString(page).insert(bodyEnd, QStringLiteral("<style>div { break-before: "
+                                                                     "auto !important }</style>")));
+    plan->parts.insert(plan->parts.begin() + 4, {"Left open", open});
+    plan->parts.insert(plan->parts.end() - 5, {"Unbroken", unbroken});
+    plan->parts.insert(plan->parts.end() - 3, {"Empty", empty});
+    plan->parts.insert(plan->parts.end() - 2, {"Invisible", invisible});
+
+    hv::PrintOptions options = hv::StationPrintOptions(A4Paper());
+    options.combineParts = false;
+    const fs::path alone = m_out->path() / "alone.pdf";
+    hv::DocumentJob aloneJob(*plan, options, QString::fromStdString(alone.string()));
+    QVERIFY2(Run(aloneJob), qPrintable(aloneJob.Error()));
+    options.combineParts = true;
+    const fs::path combined = m_out->path() / "combined.pdf";
+    hv::DocumentJob combinedJob(*plan, options, QString::fromStdString(combined.string()));
+    QSignalSpy progress(&combinedJob, &hv::DocumentJob::progress);
+    QVERIFY2(Run(combinedJob), qPrintable(combinedJob.Error()));
+    // Reports were rendered together, not all one by one.
+    QVERIFY2(progress.count() < static_cast<int>(plan->parts.size()),
+             qPrintable(QString::number(progress.count())));
+    QCOMPARE(progress.last(), QVariantList({combinedJob.Steps(), combinedJob.Steps()}));
+
+    KeepForLooking(QString::fromStdString(alone.string()), QStringLiteral("alone-whole-test.pdf"));
+    KeepForLooking(QString::fromStdString(combined.string()),
+                   QStringLiteral("combined-whole-test.pdf"));
+    QCOMPARE(OutlineOf(combined), OutlineOf(alone));
+    const int pages = hv::PdfPageCount(alone);
+    QCOMPARE(hv::PdfPageCount(combined), pages);
+    QCOMPARE(combinedJob.PageCount(), pages);
+    // Every word of every sheet, the decorations' too, stands where it stands alone.
+    for (int sheet = 1; sheet <= pages; ++sheet) {
+        const std::vector<hv::test::PdfWord> want = SortedWords(alone, sheet);
+        const std::vector<hv::test::PdfWord> got = SortedWords(combined, sheet);
+        QCOMPARE(got.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            const QString where =
+                QStringLiteral("sheet %1: %2").arg(sheet).arg(QString::fromStdString(want[i].text));
+            QVERIFY2(got[i].text == want[i].text, qPrintable(where));
+            QVERIFY2(std::abs(got[i].xMin - want[i].xMin) < 0.01 &&
+                         std::abs(got[i].yMin - want[i].yMin) < 0.01,
+                     qPrintable(where));
+        }
+    }
+}
+
 void TestPrintDocument::backgroundsPrintOnlyWhenSwitchedOn() {
     // A background with a pattern (the engine prints a picture of one colour as a colour).
     QImage background(64, 64, QImage::Format_RGB32);
@@ -305,11 +404,11 @@ void TestPrintDocument::cancelAndFailuresLeaveTheTargetAsItWas() {
     const hv::PrintOptions options = hv::StationPrintOptions(A4Paper());
 
     {
-        // Cancelled after the first page: nothing new is written, a second start is refused,
+        // Cancelled after the first pages: nothing new is written, a second start is refused,
         // and the job can go at once although the engine still prints its other page.
         hv::DocumentJob cancelled(*plan, options, target);
         connect(&cancelled, &hv::DocumentJob::progress, &cancelled, [&](int done) {
-            if (done == 1)
+            if (done > 0)
                 cancelled.Cancel();
         });
         QVERIFY(!Run(cancelled));

@@ -1,6 +1,7 @@
 #include "printing/PdfAssembly.h"
 
 #include "common/WorkFiles.h"
+#include "printing/CombinedPage.h"
 
 #include <exception>
 #include <qpdf/Buffer.hh>
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 struct PdfAssembly::Part {
     std::string title;
-    QPDF pdf;
+    std::shared_ptr<QPDF> pdf; // shared by the parts printed into one file
     std::vector<QPDFPageObjectHelper> pages;
 };
 
@@ -121,27 +122,80 @@ void SetTitle(QPDF& out, const std::string& title) {
     out.getTrailer().replaceKey("/Info", info);
 }
 
+// The page a named destination of the document leads to, counted from 0; -1 when there is
+// no such destination or it leads to no page of the document.
+long PageOfDestination(QPDF& pdf, const std::vector<QPDFPageObjectHelper>& pages,
+                       const std::string& name) {
+    QPDFObjectHandle dests = pdf.getRoot().getKey("/Dests");
+    if (!dests.isDictionary())
+        return -1;
+    QPDFObjectHandle dest = dests.getKey("/" + name);
+    if (dest.isDictionary())
+        dest = dest.getKey("/D");
+    if (!dest.isArray() || dest.getArrayNItems() < 1)
+        return -1;
+    const QPDFObjGen page = dest.getArrayItem(0).getObjGen();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].getObjectHandle().getObjGen() == page)
+            return static_cast<long>(i);
+    return -1;
+}
+
+// Where each of `count` parts starts in a file they were printed into one after the other.
+std::vector<std::size_t> PartStarts(QPDF& pdf, const std::vector<QPDFPageObjectHelper>& pages,
+                                    std::size_t count) {
+    std::vector<std::size_t> starts{0};
+    for (std::size_t i = 1; i < count; ++i) {
+        const long page = PageOfDestination(pdf, pages, PartMarker(i));
+        if (page < 0)
+            throw std::runtime_error("the start of part " + std::to_string(i + 1) +
+                                     " is not marked");
+        if (static_cast<std::size_t>(page) <= starts.back())
+            throw std::runtime_error("part " + std::to_string(i + 1) +
+                                     " does not start on a page of its own");
+        starts.push_back(static_cast<std::size_t>(page));
+    }
+    return starts;
+}
+
 } // namespace
 
 PdfAssembly::PdfAssembly() = default;
 PdfAssembly::~PdfAssembly() = default;
 
 bool PdfAssembly::AddPart(const std::string& title, const fs::path& pdf, std::string& error) {
-    auto part = std::make_unique<Part>();
-    part->title = title;
+    return AddParts({title}, pdf, error);
+}
+
+bool PdfAssembly::AddParts(const std::vector<std::string>& titles, const fs::path& pdf,
+                           std::string& error) {
+    std::vector<std::unique_ptr<Part>> parts;
     try {
-        OpenQuietly(part->pdf, pdf);
-        part->pages = QPDFPageDocumentHelper(part->pdf).getAllPages();
+        auto file = std::make_shared<QPDF>();
+        OpenQuietly(*file, pdf);
+        const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(*file).getAllPages();
         // A file cut short is read only by repairing it, and then with pages missing.
-        if (part->pdf.anyWarnings())
+        if (file->anyWarnings())
             throw std::runtime_error("the file is damaged or cut short");
-        for (QPDFPageObjectHelper& page : part->pages)
-            m_pages.push_back(SizeOf(page));
+        std::vector<std::size_t> starts = PartStarts(*file, pages, titles.size());
+        starts.push_back(pages.size());
+        for (std::size_t i = 0; i < titles.size(); ++i) {
+            auto part = std::make_unique<Part>();
+            part->title = titles[i];
+            part->pdf = file;
+            part->pages.assign(pages.begin() + static_cast<long>(starts[i]),
+                               pages.begin() + static_cast<long>(starts[i + 1]));
+            parts.push_back(std::move(part));
+        }
     } catch (const std::exception& e) {
         error = pdf.string() + " is not a readable PDF file: " + e.what();
         return false;
     }
-    m_parts.push_back(std::move(part));
+    for (auto& part : parts) {
+        for (QPDFPageObjectHelper& page : part->pages)
+            m_pages.push_back(SizeOf(page));
+        m_parts.push_back(std::move(part));
+    }
     return true;
 }
 
@@ -179,7 +233,7 @@ bool PdfAssembly::Write(const fs::path& overlay, const std::string& title, const
         writer.setCompressStreams(true);
         writer.write();
         for (const auto& part : m_parts)
-            if (part->pdf.anyWarnings())
+            if (part->pdf->anyWarnings())
                 throw std::runtime_error(part->title + ": its pages are damaged or cut short");
         const auto buffer = writer.getBufferSharedPointer();
         bytes.assign(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
@@ -188,6 +242,33 @@ bool PdfAssembly::Write(const fs::path& overlay, const std::string& title, const
         return false;
     }
     return WriteWholeFile(target, bytes, error);
+}
+
+std::vector<std::size_t> PdfAssembly::PartPageCounts() const {
+    std::vector<std::size_t> counts;
+    for (const auto& part : m_parts)
+        counts.push_back(part->pages.size());
+    return counts;
+}
+
+std::map<std::string, int> NamedDestinationPages(const fs::path& pdf) {
+    std::map<std::string, int> named;
+    try {
+        QPDF file;
+        OpenQuietly(file, pdf);
+        const std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(file).getAllPages();
+        QPDFObjectHandle dests = file.getRoot().getKey("/Dests");
+        if (!dests.isDictionary())
+            return named;
+        for (const std::string& key : dests.getKeys()) {
+            const long page = PageOfDestination(file, pages, key.substr(1));
+            if (page >= 0)
+                named[key.substr(1)] = static_cast<int>(page);
+        }
+    } catch (const std::exception&) {
+        named.clear();
+    }
+    return named;
 }
 
 int PdfPageCount(const fs::path& pdf) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +29,17 @@ public:
     // Adds the next part. False, with the reason, when its file is no readable PDF.
     bool AddPart(const std::string& title, const std::filesystem::path& pdf, std::string& error);
 
+    // Adds the next parts, printed one after the other into one file: part i from the page
+    // that the file's named destination PartMarker(i) leads to (the first part from the first
+    // page). False, with the reason, when the file is no readable PDF or does not show where
+    // every part starts, each on a later page than the one before; nothing is added then.
+    bool AddParts(const std::vector<std::string>& titles, const std::filesystem::path& pdf,
+                  std::string& error);
+
     // The pages of every part added so far, in order, as they are seen (rotation applied).
     const std::vector<PageSize>& Pages() const { return m_pages; }
+    // How many of those pages each part has, in order.
+    std::vector<std::size_t> PartPageCounts() const;
 
     // Writes the document to target: beside it first, then renamed into its place, so a
     // failure leaves an existing target as it was. The overlay must have one page for every
@@ -43,6 +53,10 @@ private:
     std::vector<std::unique_ptr<Part>> m_parts;
     std::vector<PageSize> m_pages;
 };
+
+// The named destinations of a PDF file with the page each leads to (counted from 0); empty
+// when the file cannot be read.
+std::map<std::string, int> NamedDestinationPages(const std::filesystem::path& pdf);
 
 // The number of pages of a PDF file; -1 when it cannot be read.
 int PdfPageCount(const std::filesystem::path& pdf);
