@@ -1,5 +1,6 @@
 #include "ui/history/CChildHistory.h"
 
+#include "analysis/CReportWriter.h"
 #include "analysis/Grading.h"
 #include "common/OleDate.h"
 #include "data/MessageSink.h"
@@ -14,6 +15,7 @@
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
+#include "ui/widgets/WindowTrail.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -379,8 +381,9 @@ void CChildHistory::OnPrint() {
     hv::WorkFolder work;
     hv::DocumentPlan plan;
     std::string reason;
-    if (!PreparePages(std::filesystem::temp_directory_path() / "halvoret-history", work, plan,
-                      reason)) {
+    // The pages hold the person's data: they are made in a work folder of the program's own,
+    // which the next start sweeps away should the program end before it does.
+    if (!PreparePages(std::filesystem::path(hv::kReportsFolder), work, plan, reason)) {
         if (!reason.empty())
             hv::ShowMessage(hv::texts::FillText(hv::texts::kHistoryNotPrinted, {reason}));
         return;
@@ -390,6 +393,8 @@ void CChildHistory::OnPrint() {
     if (!CExplorer::RunDialog(dialog))
         return;
     const PrintOutcome printed = PrintPlan(plan, printer, this, true);
+    if (printed.result == PrintOutcome::Result::Printed)
+        RecordInTrail({hv::TrailAction::ReportPrinted, m_examerId, std::nullopt, std::nullopt, {}});
     if (printed.result == PrintOutcome::Result::Failed)
         hv::ShowMessage(
             hv::texts::FillText(hv::texts::kHistoryNotPrinted, {printed.error.toStdString()}));
@@ -418,6 +423,8 @@ void CChildHistory::OnSavePdf() {
     hv::DocumentJob job(plan, hv::StationPrintOptions(CExplorer::SharedPrinter().pageLayout()),
                         fileName);
     if (RunDocumentJob(job, this, true)) {
+        RecordInTrail(
+            {hv::TrailAction::ReportSavedPdf, m_examerId, std::nullopt, std::nullopt, {}});
         emit saved(fileName);
         return;
     }
