@@ -155,7 +155,7 @@ std::chrono::milliseconds CAdoDb::BusyTimeout() {
 }
 
 bool CAdoDb::Open() {
-    return Open(ConfiguredDatabase()) && RecogniseRegister();
+    return OpenLocation(ConfiguredDatabase(), true) && RecogniseRegister();
 }
 
 bool CAdoDb::RecogniseRegister() {
@@ -209,21 +209,26 @@ bool CAdoDb::Open(const std::string& pathOrUrl) {
 }
 
 bool CAdoDb::Open(const DatabaseLocation& location) {
+    if (location.engine == DbEngine::PostgreSQL)
+        return OpenLocation(location, false);
+    const DatabaseLocation configured = ConfiguredDatabase();
+    return OpenLocation(location, configured.engine == DbEngine::SQLite &&
+                                      file::SameFile(location.target, configured.target));
+}
+
+bool CAdoDb::OpenLocation(const DatabaseLocation& location, bool configured) {
     Close();
     m_location = location;
     m_connectionFailureShown = false;
     m_lastInsertKey = 0;
     m_changedRows = 0;
     return location.engine == DbEngine::PostgreSQL ? OpenServer(location.target)
-                                                   : OpenFile(location.target);
+                                                   : OpenFile(location.target, configured);
 }
 
-bool CAdoDb::OpenFile(const std::string& path) {
+bool CAdoDb::OpenFile(const std::string& path, bool configured) {
     std::string reason;
-    const DatabaseLocation configured = ConfiguredDatabase();
-    const bool keep =
-        configured.engine == DbEngine::SQLite && file::SameFile(path, configured.target);
-    if (!file::Acquire(path, g_busyTimeoutMs.load(), keep, m_file, reason))
+    if (!file::Acquire(path, g_busyTimeoutMs.load(), configured, m_file, reason))
         return FailToConnect(path + ": " + reason);
     return true;
 }

@@ -145,7 +145,10 @@ public:
     struct Result;
 
 private:
-    bool OpenFile(const std::string& path);
+    // configured: the location is the station's register, whose file connection is kept
+    // for later wrappers (copies and work files are not).
+    bool OpenLocation(const DatabaseLocation& location, bool configured);
+    bool OpenFile(const std::string& path, bool configured);
     // Closes the database again and fails when it lacks the register's core tables.
     bool RecogniseRegister();
     bool OpenServer(const std::string& url);
