@@ -16,13 +16,14 @@ cd "$(dirname "$0")"
 PACKAGES=(
     cmake ninja-build g++ lld pkg-config ccache
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-webengine-dev qt6-multimedia-dev
-    qt6-pdf-dev qt6-charts-dev
+    qt6-pdf-dev qt6-charts-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libgl-dev libvulkan-dev
     libsqlite3-dev libpq-dev postgresql-15 libhidapi-dev libminizip-dev zlib1g-dev libcsv-dev
     libqpdf-dev libsodium-dev unicode-data
     libcups2-dev cups printer-driver-cups-pdf
     libgtest-dev libgmock-dev libbenchmark-dev
-    python3 python3-pil fonts-dejavu-core
+    python3 python3-pil fonts-dejavu-core fonts-noto-cjk
+    at-spi2-core python3-pyatspi dbus
     xvfb xauth openbox x11-utils poppler-utils
     dpkg-dev file
     clang-format

@@ -26,6 +26,8 @@ set(HALVORET_DATA_DIR share/halvoret)
 set(packaging_dir ${CMAKE_SOURCE_DIR}/packaging)
 
 install(TARGETS halvoret halvoret-admin RUNTIME DESTINATION ${HALVORET_PROGRAM_DIR})
+# The catalogues of the station's languages, found beside the programs.
+install(FILES ${HALVORET_CATALOGUES} DESTINATION ${HALVORET_PROGRAM_DIR}/translations)
 
 # Every file the asset script writes for the installation folder keeps its place (didi.wav,
 # Image/, Reports/ pictures); the folders the program writes into exist even when empty.
@@ -104,7 +106,7 @@ foreach(page IN ITEMS halvoret halvoret-admin)
     endif()
     add_custom_command(OUTPUT ${man_dir}/${page}.1.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${man_dir}
-        COMMAND ${HELP2MAN} --no-info --section=1 --name=${name} --output=${man_dir}/${page}.1
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${HELP2MAN} --no-info --section=1 --name=${name} --output=${man_dir}/${page}.1
                 $<TARGET_FILE:${page}>
         COMMAND gzip -9nf ${man_dir}/${page}.1
         DEPENDS ${page}
@@ -164,6 +166,9 @@ used for diagnosis or treatment.]])
 # beep plays through PulseAudio, which Qt Multimedia links. The history's charts need Qt
 # Charts (libqt6charts6), found there too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What no library names: Qt's own catalogues (the buttons of its dialogs in the station's
+# language) and fonts that cover Chinese on screen and in printed documents.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-noto-cjk")
 
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${packaging_dir}/postinst ${packaging_dir}/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

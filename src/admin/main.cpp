@@ -5,6 +5,7 @@
 #include "AdminCommands.h"
 #include "PasswordInput.h"
 #include "SignInGate.h"
+#include "StationTranslator.h"
 #include "TerminalPrompt.h"
 #include "common/Version.h"
 #include "common/WorkFiles.h"
@@ -237,6 +238,9 @@ int ReadOptions(int argc, char** argv, SignInOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The station's language, as the program's windows speak it.
+    if (const std::string note = InstallStationLanguage(CatalogueFolder()); !note.empty())
+        std::cerr << "halvoret-admin: " << note << '\n';
     SignInOptions options;
     const int at = ReadOptions(argc, argv, options);
     if (at == 0) {

@@ -1,3 +1,4 @@
+#include "StationTranslator.h"
 #include "common/Version.h"
 #include "common/WorkFiles.h"
 #include "ui/app/CPelmoraApp.h"
@@ -23,6 +24,9 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Halvoret"));
     QApplication::setApplicationVersion(UiText(hv::ProgramVersion()));
+    // The station's language, chosen in Preferences, holds from the start on.
+    if (const std::string note = InstallStationLanguage(CatalogueFolder()); !note.empty())
+        std::cerr << "halvoret: " << note << '\n';
 
     // What the program writes holds persons' data: for the owner only. Work that an earlier
     // run left behind is removed first.

@@ -4,20 +4,25 @@
 #include "data/DatabaseLocation.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 
 QString UiText(int stringId) {
     return UiText(hv::LoadString(stringId));
 }
 
 QString UiText(std::string_view text) {
+    return DataText(hv::Tr(text));
+}
+
+QString DataText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString VersionLine() {
-    return UiText(hv::texts::kVersionWord) + UiText(hv::ProgramVersion());
+    return UiText(hv::texts::kVersionWord) + DataText(hv::ProgramVersion());
 }
 
 QString RegisterLine() {
-    return UiText(hv::texts::FillText(hv::texts::kRegisterInUse,
-                                      {hv::DescribeDatabase(hv::ConfiguredDatabase())}));
+    return DataText(hv::texts::FillText(hv::Tr(hv::texts::kRegisterInUse),
+                                        {hv::DescribeDatabase(hv::ConfiguredDatabase())}));
 }
