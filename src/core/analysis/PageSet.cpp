@@ -86,11 +86,12 @@ bool PageSet::Write(std::string_view pageName, std::string_view text, std::strin
     if (text.empty())
         return true;
     const fs::path file = m_work.path() / PagePath(pageName).filename();
-    return WriteNewFile(file, Utf16LeFileBytes(text), error);
+    // Through to the disk with the whole set, in one step before it is put in place.
+    return WriteNewFile(file, Utf16LeFileBytes(text), error, WriteThrough::WithFileSystem);
 }
 
 bool PageSet::Commit(std::string& error) {
-    if (!LinkOtherFiles(error) || !Exchange(error))
+    if (!LinkOtherFiles(error) || !SyncFileSystem(m_work.path(), error) || !Exchange(error))
         return false;
     SyncFolder(m_reports.parent_path());
     // The work folder now holds the old set, and links to files that stay in Reports.

@@ -270,6 +270,25 @@ bool SyncFile(const fs::path& file, std::string& error) {
     return ok;
 }
 
+bool SyncFileSystem(const fs::path& path, std::string& error) {
+#ifdef __linux__
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    const int savedErrno = errno;
+    if (fd >= 0)
+        ::close(fd);
+    errno = savedErrno;
+    if (!ok)
+        error = "cannot write " + path.string() + " to the disk: " + ErrnoText();
+    return ok;
+#else
+    (void)path;
+    (void)error;
+    ::sync();
+    return true;
+#endif
+}
+
 void SyncFolder([[maybe_unused]] const fs::path& folder) {
 #ifndef _WIN32
     const int fd =
@@ -310,8 +329,10 @@ int OpenForWriting(const fs::path& file, bool exclusive) {
 #endif
 }
 
-// Writes bytes to an open file, through to the disk, and closes it; every step checked.
-bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::string& error) {
+// Writes bytes to an open file, through to the disk when asked, and closes it; every step
+// checked.
+bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::string& error,
+                   WriteThrough through = WriteThrough::Now) {
 #ifdef _WIN32
     bool ok = true;
     while (ok && !bytes.empty()) {
@@ -324,7 +345,7 @@ bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::st
     const int savedErrno = ok ? 0 : errno;
     ok = _close(fd) == 0 && ok;
 #else
-    bool ok = WriteAll(fd, bytes) && ::fdatasync(fd) == 0;
+    bool ok = WriteAll(fd, bytes) && (through != WriteThrough::Now || ::fdatasync(fd) == 0);
     int savedErrno = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -340,13 +361,14 @@ bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::st
 
 } // namespace
 
-bool WriteNewFile(const fs::path& file, std::string_view bytes, std::string& error) {
+bool WriteNewFile(const fs::path& file, std::string_view bytes, std::string& error,
+                  WriteThrough through) {
     const int fd = OpenForWriting(file, true);
     if (fd < 0) {
         error = "cannot create " + file.string() + ": " + ErrnoText();
         return false;
     }
-    if (WriteAndClose(fd, file, bytes, error))
+    if (WriteAndClose(fd, file, bytes, error, through))
         return true;
     std::error_code ec;
     fs::remove(file, ec);

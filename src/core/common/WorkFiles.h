@@ -77,9 +77,20 @@ void SyncFolder(const std::filesystem::path& folder);
 bool ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to,
                  std::string& error);
 
-// Creates file (which must not exist) for its owner only and writes bytes through to the
-// disk. Every step is checked; on failure the file is removed and the reason given.
-bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes, std::string& error);
+// Whether a new file is written through to the disk at once, or later with the rest of its
+// file system (SyncFileSystem), when many files are published in one step.
+enum class WriteThrough { Now, WithFileSystem };
+
+// Creates file (which must not exist) for its owner only and writes bytes, through to the
+// disk unless the caller syncs the file system before it publishes the file. Every step is
+// checked; on failure the file is removed and the reason given.
+bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes, std::string& error,
+                  WriteThrough through = WriteThrough::Now);
+
+// Writes everything of the file system that holds path through to the disk: one step for
+// many files written with WriteThrough::WithFileSystem. False with a reason when the disk
+// reported a failure.
+bool SyncFileSystem(const std::filesystem::path& path, std::string& error);
 
 // Makes a folder for its owner only; an existing folder is left as it is.
 bool MakeOwnerFolder(const std::filesystem::path& folder, std::string& error);
