@@ -32,7 +32,7 @@ install(FILES ${HALVORET_CATALOGUES} DESTINATION ${HALVORET_PROGRAM_DIR}/transla
 # Every file the asset script writes for the installation folder keeps its place (didi.wav,
 # Image/, Reports/ pictures); the folders the program writes into exist even when empty.
 install(DIRECTORY ${HALVORET_ASSET_DIR}/stage/ DESTINATION ${HALVORET_DATA_DIR})
-install(FILES ${HALVORET_STAGE_DIR}/Help.html DESTINATION ${HALVORET_DATA_DIR})
+install(FILES ${HALVORET_STAGED_HELP_PAGES} DESTINATION ${HALVORET_DATA_DIR})
 install(DIRECTORY ${HALVORET_STAGE_DIR}/help DESTINATION ${HALVORET_DATA_DIR})
 install(DIRECTORY DESTINATION ${HALVORET_DATA_DIR}/Reports)
 install(DIRECTORY DESTINATION ${HALVORET_DATA_DIR}/Image)
