@@ -3,7 +3,9 @@
 // every report page, a comparison, a changed preference, an edited advice text, a backup,
 // a deleted person, a restore and a restart on the restored data.
 //
-// The scenario runs in order; each step builds on the one before. With
+// The scenario runs in order; each step builds on the one before. It runs in the language
+// HALVORET_WALKTHROUGH_LANGUAGE names (de, es, zh_CN; English without it), set in the
+// installation's halvoret.ini as an operator sets it, with the staged catalogues. With
 // "-screenshots <folder>" on the command line, or HALVORET_SCREENSHOTS in the environment,
 // every window it passes through is saved there as a numbered picture (on a real display, the
 // whole screen).
@@ -11,14 +13,19 @@
 #include "ModalDriver.h"
 #include "PersonsUiSupport.h"
 #include "RecordingSink.h"
+#include "StationTranslator.h"
 #include "TempDir.h"
+#include "TextFit.h"
 #include "ViewingTestSupport.h"
 #include "VirtualScheduler.h"
 #include "analysis/CReportWriter.h"
+#include "analysis/Catalogue.h"
 #include "common/Clock.h"
 #include "common/OleDate.h"
+#include "common/StationSettings.h"
 #include "data/AdoDb.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 #include "testing/CHidDevice.h"
 #include "testing/SimulatedHid.h"
 #include "testing/TestRun.h"
@@ -49,6 +56,7 @@
 #include "ui/viewing/ViewingIds.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/UiText.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -111,6 +119,19 @@ QString PageFile(const QString& path) {
                               (bytes.size() - 2) / 2);
 }
 
+// The title of the help page in the station's language, as its file in the installation
+// folder says.
+QString HelpPageTitle() {
+    const QString code = StationLanguageCode();
+    QFile page(QString::fromStdString(kStagedFolder.string()) +
+               (code == QStringLiteral("en") ? QStringLiteral("/Help.html")
+                                             : QStringLiteral("/Help.%1.html").arg(code)));
+    if (!page.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+    return title.match(QString::fromUtf8(page.readAll())).captured(1);
+}
+
 } // namespace
 
 class TestWalkthrough : public QObject {
@@ -133,6 +154,7 @@ private slots:
     void readsTheHelpPage();
 
 private:
+    void UseLanguage(const QString& language);
     void StartProgram();
     void StopProgram();
     CMainFrame& Frame() const { return *m_app->MainFrame(); }
@@ -158,6 +180,7 @@ private:
     std::unique_ptr<CPelmoraApp> m_app;
     std::unique_ptr<hv::test::RecordingSink> m_sink;
     int m_shots = 0;
+    QStringList m_cutTexts;
     int m_manFirst = 0, m_manSecond = 0, m_girlTest = 0;
 };
 
@@ -166,6 +189,7 @@ void TestWalkthrough::initTestCase() {
              "the build stages the installation folder first");
     CopyStagedData(m_folder.path());
     m_inFolder = std::make_unique<hv::test::ScopedWorkingDir>(m_folder.path());
+    UseLanguage(qEnvironmentVariable("HALVORET_WALKTHROUGH_LANGUAGE"));
     m_useClock = std::make_unique<hv::ScopedClock>(m_clock);
     auto sensor =
         m_bus.AddDevice(hv::CHidDevice::kSensorVendorId, hv::CHidDevice::kSensorProductId);
@@ -182,6 +206,21 @@ void TestWalkthrough::cleanupTestCase() {
     m_useBus.reset();
     m_useClock.reset();
     m_inFolder.reset();
+    m_cutTexts.removeDuplicates();
+    QVERIFY2(m_cutTexts.isEmpty(),
+             qPrintable(QStringLiteral("texts cut:\n") + m_cutTexts.join(QLatin1Char('\n'))));
+}
+
+// The language as an operator chooses it, put in place as the program's start does.
+void TestWalkthrough::UseLanguage(const QString& language) {
+    std::string error;
+    if (!language.isEmpty())
+        QVERIFY2(hv::WriteStationSetting("General", "Language", language.toStdString(), error),
+                 error.c_str());
+    const std::string note =
+        InstallStationLanguage(QString::fromStdString((kStagedFolder / "translations").string()));
+    QVERIFY2(note.empty(), note.c_str());
+    QCOMPARE(StationLanguageCode(), language.isEmpty() ? QStringLiteral("en") : language);
 }
 
 void TestWalkthrough::StartProgram() {
@@ -201,6 +240,9 @@ void TestWalkthrough::StopProgram() {
 }
 
 void TestWalkthrough::Screenshot(QWidget* window, const QString& name, bool browser) {
+    // Every window the walkthrough passes through shows its texts whole.
+    for (const QString& cut : text_fit::CutTexts(window))
+        m_cutTexts << name + QStringLiteral(": ") + cut;
     if (g_screenshotFolder.isEmpty() || window == nullptr)
         return;
     // The browser engine paints its frame after the page has loaded.
@@ -297,7 +339,7 @@ void TestWalkthrough::RunTest(const QString& name, bool screenshots, int& measId
     QVERIFY(driver.Handled());
     QVERIFY(saved);
     QCOMPARE_NE(std::find(m_sink->messages.begin(), m_sink->messages.end(),
-                          std::string(hv::LoadString(hv::ids::TestingComplete))),
+                          std::string(hv::Tr(hv::LoadString(hv::ids::TestingComplete)))),
                 m_sink->messages.end());
     m_sink->messages.clear();
     // The person pane shows the new test on the "Tested Record" page, picked.
@@ -337,11 +379,11 @@ int TestWalkthrough::PickTests(const std::vector<int>& measIds) {
     return found;
 }
 
-// Opens every report the pane lists, then the composite; each page names the person.
+// Opens every report the pane lists, then the composite; each page names the person and
+// carries the report's title as the list shows it, in the station's language.
 void TestWalkthrough::ReadEveryReport(const QString& person, const QString& screenshot,
                                       QStringList& names) {
     CChildReport& pane = *Frame().ReportPane();
-    const QString named = QStringLiteral("Name: ") + person;
     for (int row = 0; row < pane.Tree()->topLevelItemCount(); ++row) {
         QTreeWidgetItem* entry = pane.Tree()->topLevelItem(row);
         const QString name = entry->text(0).section(QLatin1Char('.'), 1);
@@ -350,7 +392,7 @@ void TestWalkthrough::ReadEveryReport(const QString& person, const QString& scre
         pane.Tree()->setCurrentItem(entry);
         QVERIFY2(WaitForLoad(loads), qPrintable(name));
         const QString text = PageText(pane.Browser());
-        QVERIFY2(text.contains(name) && text.contains(named),
+        QVERIFY2(text.contains(name) && text.contains(person),
                  qPrintable(name + QStringLiteral(": ") + text.left(300)));
         if (row == 0 && !screenshot.isEmpty())
             Screenshot(&Frame(), screenshot, true);
@@ -359,8 +401,8 @@ void TestWalkthrough::ReadEveryReport(const QString& person, const QString& scre
     pane.CompositeButton()->click();
     QVERIFY(WaitForLoad(loads));
     const QString composite = PageText(pane.Browser());
-    QVERIFY(composite.contains(QStringLiteral("Comprehensive Report Card")));
-    QVERIFY(composite.contains(named));
+    QVERIFY(composite.contains(UiText(hv::kCompositeTitle)));
+    QVERIFY(composite.contains(person));
 }
 
 void TestWalkthrough::startsInAFreshInstallationFolder() {
@@ -640,7 +682,7 @@ void TestWalkthrough::readsTheHelpPage() {
     CHelpView* help = Frame().HelpView();
     QVERIFY(help);
     QVERIFY(help->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(help->View()->title(), QStringLiteral("Halvoret Help"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(help->View()->title(), HelpPageTitle(), 20000);
     Screenshot(help, QStringLiteral("help-window"), true);
     help->close();
 }

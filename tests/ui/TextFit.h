@@ -1,0 +1,135 @@
+#pragma once
+
+// Texts a window cuts: every visible label, button, check box, tab, group title and column
+// heading whose text needs more room than its control has. A text in another language is
+// often longer than the English (German) or of another script (Chinese); the walkthrough
+// asks this of every window it passes through, in every language.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace text_fit {
+
+// The text as it is drawn: a mnemonic's "&" takes no room.
+inline QString Drawn(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+inline int Widest(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : Drawn(text).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+inline QString Where(const QWidget* widget, const QString& text) {
+    const QString name = widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName();
+    return QStringLiteral("%1 \"%2\" in %3")
+        .arg(name, Drawn(text).simplified(),
+             widget->window()->objectName().isEmpty() ? widget->window()->windowTitle()
+                                                      : widget->window()->objectName());
+}
+
+// The room a check box or radio button's indicator and its gap take.
+inline int IndicatorRoom(const QAbstractButton* button) {
+    const QStyle* style = button->style();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    return style->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                    : QStyle::PM_IndicatorWidth,
+                              nullptr, button) +
+           style->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                    : QStyle::PM_CheckBoxLabelSpacing,
+                              nullptr, button);
+}
+
+inline void CheckLabel(const QLabel* label, QStringList& cut) {
+    const QString text = label->text();
+    if (text.isEmpty() || label->wordWrap())
+        return;
+    int needed = 0;
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        needed = static_cast<int>(document.idealWidth());
+    } else {
+        needed = Widest(label->fontMetrics(), text);
+    }
+    const int room =
+        label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
+    if (needed > room)
+        cut << Where(label, text);
+}
+
+inline void CheckButton(const QAbstractButton* button, QStringList& cut) {
+    const QString text = button->text();
+    if (text.isEmpty())
+        return;
+    int needed = Widest(button->fontMetrics(), text);
+    if (!button->icon().isNull())
+        needed += button->iconSize().width() + 4;
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
+        needed += IndicatorRoom(button);
+    if (needed > button->width())
+        cut << Where(button, text);
+}
+
+inline void CheckTabs(const QTabBar* tabs, QStringList& cut) {
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->isTabVisible(i) &&
+            Widest(tabs->fontMetrics(), tabs->tabText(i)) > tabs->tabRect(i).width())
+            cut << Where(tabs, tabs->tabText(i));
+}
+
+inline void CheckHeader(const QHeaderView* header, QStringList& cut) {
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return;
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+            continue;
+        const QString text =
+            header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (!text.isEmpty() && Widest(header->fontMetrics(), text) > header->sectionSize(i))
+            cut << Where(header, text);
+    }
+}
+
+inline QStringList CutTexts(const QWidget* window) {
+    QStringList cut;
+    if (window == nullptr || !window->isVisible())
+        return cut;
+    for (const QWidget* widget : window->findChildren<const QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            CheckLabel(label, cut);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            CheckButton(button, cut);
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
+            CheckTabs(tabs, cut);
+        else if (const auto* header = qobject_cast<const QHeaderView*>(widget))
+            CheckHeader(header, cut);
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget);
+                 group && !group->title().isEmpty() &&
+                 Widest(group->fontMetrics(), group->title()) > group->width())
+            cut << Where(group, group->title());
+    }
+    return cut;
+}
+
+} // namespace text_fit
