@@ -11,6 +11,7 @@
 #include "ui/app/CMainFrame.h"
 #include "ui/app/CStusBar.h"
 #include "ui/app/ControlIds.h"
+#include "ui/app/HelpPage.h"
 #include "ui/persons/CChildList.h"
 #include "ui/viewing/CChildPara.h"
 #include "ui/viewing/CChildReport.h"
@@ -80,6 +81,8 @@ private slots:
     void minimiseSignMinimises();
     void helpOpensHelpFileOfWorkingDirectory();
     void helpShowsInTheProgramsOwnWindow();
+    void helpPageOfTheLanguage_data();
+    void helpPageOfTheLanguage();
     void aboutButtonRunsAboutBox();
 };
 
@@ -331,6 +334,44 @@ void TestCMainFrame::helpShowsInTheProgramsOwnWindow() {
     QVERIFY(QDir::setCurrent(previous));
     QCOMPARE(frame.HelpView(), help);
     QVERIFY(help->isVisible());
+}
+
+void TestCMainFrame::helpPageOfTheLanguage_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    const QStringList both{QStringLiteral("Help.html"), QStringLiteral("Help.de.html")};
+    QTest::newRow("translated page")
+        << both << QStringLiteral("de") << QStringLiteral("Help.de.html");
+    QTest::newRow("no page of the language")
+        << both << QStringLiteral("es") << QStringLiteral("Help.html");
+    QTest::newRow("English") << both << QStringLiteral("en") << QStringLiteral("Help.html");
+    QTest::newRow("code with a region")
+        << QStringList{QStringLiteral("Help.html"), QStringLiteral("Help.zh_CN.html")}
+        << QStringLiteral("zh_CN") << QStringLiteral("Help.zh_CN.html");
+    QTest::newRow("a folder by the page's name is no page")
+        << QStringList{QStringLiteral("Help.html"), QStringLiteral("Help.de.html/")}
+        << QStringLiteral("de") << QStringLiteral("Help.html");
+    QTest::newRow("no page at all")
+        << QStringList{} << QStringLiteral("de") << QStringLiteral("Help.html");
+}
+
+// Help opens the page of the station's language where there is one, else the English one.
+void TestCMainFrame::helpPageOfTheLanguage() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    hv::test::TempDir folder;
+    const QDir dir(QString::fromStdString(folder.path().string()));
+    for (const QString& name : files) {
+        if (name.endsWith(u'/')) {
+            QVERIFY(dir.mkdir(name.chopped(1)));
+            continue;
+        }
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(HelpPageIn(dir, language), dir.absoluteFilePath(page));
 }
 
 void TestCMainFrame::aboutButtonRunsAboutBox() {

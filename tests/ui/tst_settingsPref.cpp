@@ -1,8 +1,11 @@
+#include "Screenshots.h"
 #include "SettingsTestSupport.h"
+#include "common/StationSettings.h"
 #include "data/OperatorTexts.h"
 #include "settings/SettingsRow.h"
 #include "ui/settings/CDlgSetPref.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +56,10 @@ private slots:
     void emptySettingsTable();
     void failedUpdateKeepsTheWindowOpen();
     void unavailableDatabaseKeepsTheWindowAway();
+    void languageChoice_data();
+    void languageChoice();
+    void unchangedLanguageWritesNothing();
+    void languageNotWrittenKeepsTheWindowOpen();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -76,6 +83,10 @@ void TestCDlgSetPref::captionsAndButtons() {
     QVERIFY(labels.contains(QStringLiteral("Whether to display the\nreport reference:")));
     QVERIFY(labels.contains(QStringLiteral("Whether to display report\nparameter description:")));
     QVERIFY(labels.contains(QStringLiteral("Report abnormal results\nDisplay Mode:")));
+    QVERIFY(labels.contains(QStringLiteral("&Language:")));
+    QVERIFY(labels.contains(QStringLiteral("The language changes at the next start.")));
+    QVERIFY(ShowActive(dialog));
+    SaveScreenshot(dialog, QStringLiteral("preferences"));
 }
 
 void TestCDlgSetPref::showsStoredSwitches_data() {
@@ -190,6 +201,78 @@ void TestCDlgSetPref::unavailableDatabaseKeepsTheWindowAway() {
     QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(m_env->sink.messages, std::vector<std::string>{kConnectionError});
+}
+
+void TestCDlgSetPref::languageChoice_data() {
+    QTest::addColumn<QString>("setting"); // empty: halvoret.ini has none
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("pick");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("none shows the language in use")
+        << QString() << QStringLiteral("English") << 1 << QStringLiteral("de");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Deutsch") << 2
+                            << QStringLiteral("es");
+    QTest::newRow("Chinese, by its own name")
+        << QStringLiteral("zh_CN") << QStringLiteral("\u4e2d\u6587(\u7b80\u4f53)") << 0
+        << QStringLiteral("en");
+    QTest::newRow("an unknown code shows the language in use")
+        << QStringLiteral("fr") << QStringLiteral("English") << 3 << QStringLiteral("zh_CN");
+}
+
+// The choice shows what halvoret.ini asks for; OK writes the one picked to [General].
+void TestCDlgSetPref::languageChoice() {
+    QFETCH(QString, setting);
+    QFETCH(QString, shown);
+    QFETCH(int, pick);
+    QFETCH(QString, stored);
+    std::string error;
+    if (!setting.isEmpty())
+        QVERIFY(hv::WriteStationSetting("General", "Language", setting.toStdString(), error));
+    CDlgSetPref dialog;
+    QVERIFY(ShowActive(dialog));
+    QComboBox* choice = dialog.LanguageChoice();
+    QCOMPARE(choice->currentText(), shown);
+    QStringList names;
+    for (int i = 0; i < choice->count(); ++i)
+        names << choice->itemText(i);
+    QCOMPARE(names, (QStringList{QStringLiteral("English"), QStringLiteral("Deutsch"),
+                                 QStringLiteral("Espa\u00f1ol"),
+                                 QStringLiteral("\u4e2d\u6587(\u7b80\u4f53)")}));
+
+    choice->setCurrentIndex(pick);
+    dialog.OkButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(hv::ReadStationSetting("General", "Language"), stored.toStdString());
+    QVERIFY(m_env->sink.messages.empty());
+}
+
+// A language left as it was shown is not pinned into halvoret.ini.
+void TestCDlgSetPref::unchangedLanguageWritesNothing() {
+    CDlgSetPref dialog;
+    QVERIFY(ShowActive(dialog));
+    dialog.OkButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(hv::ReadStationSetting("General", "Language"), std::nullopt);
+}
+
+// halvoret.ini cannot be replaced (a folder stands in its place): the reason shows, the
+// window stays open and the switches are not stored either.
+void TestCDlgSetPref::languageNotWrittenKeepsTheWindowOpen() {
+    QVERIFY(std::filesystem::create_directory(hv::kStationSettingsFile));
+    CDlgSetPref dialog;
+    QVERIFY(ShowActive(dialog));
+    const QString before = StoredSwitches();
+    dialog.StandardNo()->click();
+    dialog.GraphMode()->click();
+    dialog.LanguageChoice()->setCurrentIndex(1);
+    dialog.OkButton()->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_env->sink.messages.size(), size_t(1));
+    const QString message = Utf8(m_env->sink.messages[0]);
+    const QString lead = QStringLiteral("The language could not be saved: ");
+    QVERIFY2(message.startsWith(lead) && !message.mid(lead.size()).trimmed().isEmpty(),
+             qPrintable(message));
+    QCOMPARE(StoredSwitches(), before);
 }
 
 QTEST_MAIN(TestCDlgSetPref)

@@ -45,7 +45,7 @@ CLockWnd::CLockWnd(const hv::SignedInOperator& lockedFor, QWidget* parent)
     big.setBold(true);
     heading->setFont(big);
     const std::string name = m_lockedFor.name;
-    auto* who = new QLabel(UiText(hv::texts::FillText(hv::texts::kLockedBy, {name, name})), panel);
+    auto* who = new QLabel(UiFilled(hv::texts::kLockedBy, {name, name}), panel);
     who->setObjectName(QStringLiteral("lockedBy"));
     who->setWordWrap(true);
     who->setTextFormat(Qt::PlainText);

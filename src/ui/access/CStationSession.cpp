@@ -108,9 +108,7 @@ void CStationSession::ShowSessionInFrame() {
     const std::optional<hv::SignedInOperator> who = hv::CurrentOperator();
     m_pFrame->ButtonsBar()->ShowSessionButtons(who.has_value());
     m_pFrame->StatusStrip()->ShowOperator(
-        who ? UiText(hv::texts::FillText(hv::texts::kSignedInAs,
-                                         {who->name, hv::RoleTitle(who->role)}))
-            : QString());
+        who ? UiFilled(hv::texts::kSignedInAs, {who->name, hv::RoleTitle(who->role)}) : QString());
     ApplyRoleGates(m_pFrame);
 }
 

@@ -97,7 +97,7 @@ void SignInForm::Attempt() {
     // A register out of reach is no wrong answer: the operator may try again at once.
     if (!result.unreachable)
         throttle.RecordFailure(hv::CurrentClock().Now());
-    ShowMessage(UiText(result.message));
+    ShowMessage(DataText(result.message));
     RefreshWait();
     m_pPassword->setFocus();
 }
@@ -107,8 +107,7 @@ void SignInForm::RefreshWait() {
     const bool waiting = wait.count() > 0;
     m_pSignIn->setEnabled(!waiting);
     if (waiting) {
-        ShowMessage(
-            UiText(hv::texts::FillText(hv::texts::kSignInWait, {std::to_string(wait.count())})));
+        ShowMessage(UiFilled(hv::texts::kSignInWait, {std::to_string(wait.count())}));
         if (!m_pWaitTimer->isActive())
             m_pWaitTimer->start();
     } else if (m_pWaitTimer->isActive()) {

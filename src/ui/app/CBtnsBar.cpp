@@ -22,13 +22,19 @@ struct ButtonFace {
 
 // The command row, left to right, then the two window signs.
 constexpr std::array kButtons{
-    ButtonFace{ctl::Home, 232, 242, "Home"},        ButtonFace{ctl::Dossier, 231, 241, "Dossier"},
-    ButtonFace{ctl::Testing, 237, 247, "Testing"},  ButtonFace{ctl::Suggest, 236, 246, "Suggest"},
-    ButtonFace{ctl::PageSet, 233, 243, "Page Set"}, ButtonFace{ctl::Backup, 230, 240, "Backup"},
-    ButtonFace{ctl::Restore, 234, 244, "Restore"},  ButtonFace{ctl::Setting, 235, 245, "Setting"},
-    ButtonFace{ctl::Help, 239, 249, "Help"},        ButtonFace{ctl::About, 238, 248, "About"},
-    ButtonFace{ctl::Exit, 254, 255, "Exit"},        ButtonFace{ctl::Minimise, 250, 251, "Minimise"},
-    ButtonFace{ctl::CloseSign, 252, 253, "Close"},
+    ButtonFace{ctl::Home, 232, 242, QT_TRANSLATE_NOOP("CBtnsBar", "Home")},
+    ButtonFace{ctl::Dossier, 231, 241, QT_TRANSLATE_NOOP("CBtnsBar", "Dossier")},
+    ButtonFace{ctl::Testing, 237, 247, QT_TRANSLATE_NOOP("CBtnsBar", "Testing")},
+    ButtonFace{ctl::Suggest, 236, 246, QT_TRANSLATE_NOOP("CBtnsBar", "Suggest")},
+    ButtonFace{ctl::PageSet, 233, 243, QT_TRANSLATE_NOOP("CBtnsBar", "Page Set")},
+    ButtonFace{ctl::Backup, 230, 240, QT_TRANSLATE_NOOP("CBtnsBar", "Backup")},
+    ButtonFace{ctl::Restore, 234, 244, QT_TRANSLATE_NOOP("CBtnsBar", "Restore")},
+    ButtonFace{ctl::Setting, 235, 245, QT_TRANSLATE_NOOP("CBtnsBar", "Setting")},
+    ButtonFace{ctl::Help, 239, 249, QT_TRANSLATE_NOOP("CBtnsBar", "Help")},
+    ButtonFace{ctl::About, 238, 248, QT_TRANSLATE_NOOP("CBtnsBar", "About")},
+    ButtonFace{ctl::Exit, 254, 255, QT_TRANSLATE_NOOP("CBtnsBar", "Exit")},
+    ButtonFace{ctl::Minimise, 250, 251, QT_TRANSLATE_NOOP("CBtnsBar", "Minimise")},
+    ButtonFace{ctl::CloseSign, 252, 253, QT_TRANSLATE_NOOP("CBtnsBar", "Close")},
 };
 constexpr int kCommandCount = 11;
 
@@ -94,7 +100,7 @@ void CBtnsBar::CreateButtons() {
         auto* button = new CBtnIcon(this);
         button->setObjectName(QStringLiteral("btn%1").arg(face.id));
         button->SetBitmaps(face.normalBitmap, face.hoverBitmap, face.hoverBitmap);
-        const QString caption = QString::fromUtf8(face.caption);
+        const QString caption = tr(face.caption);
         button->setToolTip(caption);
         button->setAccessibleName(caption);
         if (i < kCommandCount)

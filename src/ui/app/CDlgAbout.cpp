@@ -25,7 +25,7 @@ QLabel* MakeLabel(const QString& text, const QString& name, QWidget* parent) {
 } // namespace
 
 CDlgAbout::CDlgAbout(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About %1").arg(UiText(hv::texts::kProductName)));
+    setWindowTitle(tr("About %1").arg(UiText(hv::texts::kProductName)));
 
     auto* icon = MakeLabel(QString(), QStringLiteral("programIcon"), this);
     icon->setPixmap(

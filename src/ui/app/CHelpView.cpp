@@ -48,6 +48,7 @@ CHelpView::CHelpView(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowIcon(ProgramIcon());
 
     m_pView = new QWebEngineView(this);
+    m_pView->setAccessibleName(tr("Help page"));
     m_pView->setPage(new HelpPage(m_pView));
     connect(m_pView, &QWebEngineView::loadFinished, this, &CHelpView::loadFinished);
 

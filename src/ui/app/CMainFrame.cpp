@@ -1,5 +1,6 @@
 #include "ui/app/CMainFrame.h"
 
+#include "StationTranslator.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
@@ -9,6 +10,7 @@
 #include "ui/app/CHelpView.h"
 #include "ui/app/CStusBar.h"
 #include "ui/app/ControlIds.h"
+#include "ui/app/HelpPage.h"
 #include "ui/backup/CDlgBackup.h"
 #include "ui/backup/CDlgRestore.h"
 #include "ui/backup/CDlgScheduledBackup.h"
@@ -76,14 +78,14 @@ void CMainFrame::CreateLayout() {
         [this](const QString& text) { m_pStatusStrip->ShowMessage(text); });
     m_pReportPane->SetReturnHandler([this] { ShowPersonPane(); });
     connect(m_pReportPane, &CChildReport::saved, this, [this](const QString& file) {
-        m_pStatusStrip->ShowMessage(UiText(hv::texts::FillText(
-            hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()})));
+        m_pStatusStrip->ShowMessage(
+            UiFilled(hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()}));
     });
     m_pComparePane->SetReturnHandler([this] { ShowPersonPane(); });
     m_pHistoryPane->SetReturnHandler([this] { ShowPersonPane(); });
     connect(m_pHistoryPane, &CChildHistory::saved, this, [this](const QString& file) {
-        m_pStatusStrip->ShowMessage(UiText(hv::texts::FillText(
-            hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()})));
+        m_pStatusStrip->ShowMessage(
+            UiFilled(hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()}));
     });
     connect(&PrintStatus::Instance(), &PrintStatus::textChanged, m_pStatusStrip,
             &CStusBar::ShowMessage);
@@ -219,7 +221,7 @@ void CMainFrame::StartTest() {
 }
 
 void CMainFrame::OpenHelp() {
-    m_openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Help.html"))));
+    m_openUrl(QUrl::fromLocalFile(HelpPageIn(QDir::current(), StationLanguageCode())));
 }
 
 void CMainFrame::ShowHelpPage(const QUrl& url) {

@@ -61,8 +61,7 @@ std::optional<std::string> GuiMessageSink::AskPassword(const std::string& where,
         QInputDialog dialog(BoxParent());
         dialog.setObjectName(QStringLiteral("passwordDialog"));
         dialog.setWindowTitle(Caption());
-        const QString question =
-            UiText(hv::texts::FillText(hv::texts::kServerPasswordQuestion, {where}));
+        const QString question = UiFilled(hv::texts::kServerPasswordQuestion, {where});
         dialog.setLabelText(
             problem.empty() ? question : DisplayText(problem) + QStringLiteral("\n\n") + question);
         dialog.setTextEchoMode(QLineEdit::Password);

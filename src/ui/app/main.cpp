@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     // Qt adopts the user's locale; numbers in pages and the database always use a point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("Halvoret"));
-    QApplication::setApplicationVersion(UiText(hv::ProgramVersion()));
+    QApplication::setApplicationVersion(DataText(hv::ProgramVersion()));
     // The station's language, chosen in Preferences, holds from the start on.
     if (const std::string note = InstallStationLanguage(CatalogueFolder()); !note.empty())
         std::cerr << "halvoret: " << note << '\n';

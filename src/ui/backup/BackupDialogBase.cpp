@@ -32,10 +32,10 @@ BackupDialogBase::BackupDialogBase(const QString& title, const QString& readyTex
 
     m_bar = NewStepBar(this, kBarSteps, 260);
 
-    m_start = new QPushButton(QStringLiteral("Start(&S)"), this);
+    m_start = new QPushButton(tr("Start(&S)"), this);
     m_start->setObjectName(QStringLiteral("startButton"));
     m_start->setDefault(true);
-    m_exit = new QPushButton(QStringLiteral("Exit"), this);
+    m_exit = new QPushButton(tr("Exit"), this);
     m_exit->setObjectName(QStringLiteral("exitButton"));
     connect(m_start, &QPushButton::clicked, this, [this] { OnStart(); });
     connect(m_exit, &QPushButton::clicked, this, &BackupDialogBase::reject);
@@ -62,8 +62,8 @@ BackupDialogBase::~BackupDialogBase() {
 }
 
 std::string BackupDialogBase::ChooseArchive(ArchiveUse use) {
-    const QString filter = QStringLiteral("Backup Files (*.zip)");
-    const QString proposed = QDir::current().filePath(QStringLiteral("Backup.zip"));
+    const QString filter = tr("Backup Files (*.zip)");
+    const QString proposed = QDir::current().filePath(tr("Backup.zip"));
     const QString file =
         use == ArchiveUse::Write
             ? FileDialog::getSaveFileName(this, UiText(hv::ids::BackupFileTo), proposed, filter)

@@ -3,6 +3,7 @@
 #include "backup/ScheduledBackup.h"
 #include "data/MessageSink.h"
 #include "ui/widgets/FileDialog.h"
+#include "ui/widgets/UiText.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,39 +15,33 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-namespace {
-
-const char* const kNotSaved = "The backup settings could not be saved: ";
-
-} // namespace
-
 BackupSchedulePanel::BackupSchedulePanel(QWidget* parent, std::filesystem::path settings)
-    : QGroupBox(QStringLiteral("Scheduled backups"), parent), m_settings(std::move(settings)) {
+    : QGroupBox(tr("Scheduled backups"), parent), m_settings(std::move(settings)) {
     setObjectName(QStringLiteral("backupSchedule"));
     const hv::BackupSchedule schedule = hv::ReadBackupSchedule(m_settings);
 
     m_folder = new QLineEdit(QFile::decodeName(schedule.folder.string().c_str()), this);
     m_folder->setObjectName(QStringLiteral("backupFolder"));
     m_folder->setMinimumWidth(280);
-    m_browse = new QPushButton(QStringLiteral("&Browse..."), this);
+    m_browse = new QPushButton(tr("&Browse..."), this);
     m_browse->setObjectName(QStringLiteral("browseFolder"));
     m_browse->setAutoDefault(false);
     m_keep = new QSpinBox(this);
     m_keep->setObjectName(QStringLiteral("backupsKept"));
     m_keep->setRange(1, hv::kMostBackupsKept);
     m_keep->setValue(schedule.keep);
-    m_daily = new QCheckBox(QStringLiteral("&Daily backup"), this);
+    m_daily = new QCheckBox(tr("&Daily backup"), this);
     m_daily->setObjectName(QStringLiteral("dailyBackup"));
     m_daily->setChecked(schedule.daily);
-    m_daily->setToolTip(QStringLiteral("Make a backup into the folder once a day: when the "
-                                       "program closes, or at its first start of a day."));
+    m_daily->setToolTip(tr("Make a backup into the folder once a day: when the "
+                           "program closes, or at its first start of a day."));
 
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(m_browse);
-    auto* folderLabel = new QLabel(QStringLiteral("Backup &folder:"), this);
+    auto* folderLabel = new QLabel(tr("Backup &folder:"), this);
     folderLabel->setBuddy(m_folder);
-    auto* keepLabel = new QLabel(QStringLiteral("Backups &kept:"), this);
+    auto* keepLabel = new QLabel(tr("Backups &kept:"), this);
     keepLabel->setBuddy(m_keep);
     auto* form = new QFormLayout(this);
     form->addRow(folderLabel, folderRow);
@@ -61,8 +56,7 @@ BackupSchedulePanel::BackupSchedulePanel(QWidget* parent, std::filesystem::path 
 
 void BackupSchedulePanel::ChooseFolder() {
     const QString start = m_folder->text().isEmpty() ? QDir::currentPath() : m_folder->text();
-    const QString folder =
-        FileDialog::getExistingDirectory(this, QStringLiteral("Backup folder"), start);
+    const QString folder = FileDialog::getExistingDirectory(this, tr("Backup folder"), start);
     if (folder.isEmpty())
         return;
     m_folder->setText(QDir::toNativeSeparators(folder));
@@ -78,5 +72,6 @@ void BackupSchedulePanel::Save() {
         return;
     std::string error;
     if (!hv::WriteBackupSchedule(schedule, error, m_settings))
-        hv::ShowMessage(kNotSaved + error + ".");
+        hv::ShowMessage(
+            tr("The backup settings could not be saved: %1.").arg(DataText(error)).toStdString());
 }

@@ -12,8 +12,7 @@ constexpr int kBackupPicture = 230; // the toolbar's Backup face
 } // namespace
 
 CDlgBackup::CDlgBackup(QWidget* parent)
-    : BackupDialogBase(QStringLiteral("Backup"), QStringLiteral("Ready to backup..."),
-                       kBackupPicture, parent) {
+    : BackupDialogBase(tr("Backup"), tr("Ready to backup..."), kBackupPicture, parent) {
     setObjectName(QStringLiteral("backupDialog"));
     m_schedule = new BackupSchedulePanel(this);
     AddSection(m_schedule);

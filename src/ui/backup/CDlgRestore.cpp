@@ -15,8 +15,7 @@ constexpr int kRestorePicture = 234; // the toolbar's Restore face
 } // namespace
 
 CDlgRestore::CDlgRestore(QWidget* parent)
-    : BackupDialogBase(QStringLiteral("Restore"), QStringLiteral("Ready to restore..."),
-                       kRestorePicture, parent) {
+    : BackupDialogBase(tr("Restore"), tr("Ready to restore..."), kRestorePicture, parent) {
     setObjectName(QStringLiteral("restoreDialog"));
 }
 

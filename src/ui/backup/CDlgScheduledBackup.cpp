@@ -33,17 +33,17 @@ hv::ScheduledBackupOptions CDlgScheduledBackup::TakeNextOptions() {
 CDlgScheduledBackup::CDlgScheduledBackup(QWidget* parent, hv::ScheduledBackupOptions options)
     : QDialog(parent), m_options(std::move(options)) {
     setObjectName(QStringLiteral("scheduledBackupDialog"));
-    setWindowTitle(QStringLiteral("Daily backup"));
+    setWindowTitle(tr("Daily backup"));
     setModal(true);
     m_options.cancel = &m_cancel;
 
     const hv::BackupSchedule schedule = hv::ReadBackupSchedule(m_options.settings);
-    m_text = new QLabel(QStringLiteral("Making the daily backup into %1...")
+    m_text = new QLabel(tr("Making the daily backup into %1...")
                             .arg(QFile::decodeName(schedule.folder.string().c_str())),
                         this);
     m_text->setObjectName(QStringLiteral("statusText"));
     m_bar = NewStepBar(this, kBarSteps, 360);
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     connect(m_cancelButton, &QPushButton::clicked, this, &CDlgScheduledBackup::reject);
 
@@ -94,7 +94,7 @@ void CDlgScheduledBackup::reject() {
     }
     m_cancel = true;
     m_cancelButton->setEnabled(false);
-    m_text->setText(QStringLiteral("Cancelling the backup..."));
+    m_text->setText(tr("Cancelling the backup..."));
 }
 
 bool DailyBackupDue() {

@@ -14,18 +14,18 @@
 
 CDlgSealedKey::CDlgSealedKey(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("sealedKeyDialog"));
-    setWindowTitle(QStringLiteral("Sealed backup"));
+    setWindowTitle(tr("Sealed backup"));
     setModal(true);
 
-    auto* text = new QLabel(QStringLiteral("This backup is sealed. Choose its key file and type "
-                                           "the key file's passphrase."),
+    auto* text = new QLabel(tr("This backup is sealed. Choose its key file and type "
+                               "the key file's passphrase."),
                             this);
     text->setWordWrap(true);
 
     m_keyFile = new QLineEdit(this);
     m_keyFile->setObjectName(QStringLiteral("keyFileEdit"));
     m_keyFile->setMinimumWidth(300);
-    m_browse = new QPushButton(QStringLiteral("Browse..."), this);
+    m_browse = new QPushButton(tr("Browse..."), this);
     m_browse->setObjectName(QStringLiteral("browseButton"));
     m_browse->setAutoDefault(false);
     auto* keyRow = new QHBoxLayout;
@@ -37,8 +37,10 @@ CDlgSealedKey::CDlgSealedKey(QWidget* parent) : QDialog(parent) {
     m_passphrase->setEchoMode(QLineEdit::Password);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Key file:"), keyRow);
-    form->addRow(QStringLiteral("Passphrase:"), m_passphrase);
+    auto* keyLabel = new QLabel(tr("Key file:"), this);
+    keyLabel->setBuddy(m_keyFile);
+    form->addRow(keyLabel, keyRow);
+    form->addRow(tr("Passphrase:"), m_passphrase);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -69,9 +71,8 @@ std::string CDlgSealedKey::Passphrase() const {
 
 void CDlgSealedKey::Browse() {
     const QString start = m_keyFile->text().isEmpty() ? QDir::currentPath() : m_keyFile->text();
-    const QString file =
-        FileDialog::getOpenFileName(this, QStringLiteral("Open key file"), start,
-                                    QStringLiteral("Key Files (*.key);;All Files (*)"));
+    const QString file = FileDialog::getOpenFileName(this, tr("Open key file"), start,
+                                                     tr("Key Files (*.key);;All Files (*)"));
     if (!file.isEmpty())
         m_keyFile->setText(file);
     m_passphrase->setFocus();

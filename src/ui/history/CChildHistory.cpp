@@ -8,6 +8,7 @@
 #include "history/HistoryExport.h"
 #include "history/HistoryPages.h"
 #include "history/HistoryTexts.h"
+#include "l10n/Translate.h"
 #include "print/DocumentJob.h"
 #include "ui/history/ItemChart.h"
 #include "ui/viewing/CExplorer.h"
@@ -136,6 +137,8 @@ void CChildHistory::CreateControls() {
     layout->addWidget(new QLabel(UiText(hv::texts::kHistoryGridHead), this));
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("historyGrid"));
+    m_grid->setAccessibleName(UiText(hv::texts::kHistoryGridHead));
+    m_grid->setTabKeyNavigation(false);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setFixedHeight(kHistoryGridHeight);
@@ -154,12 +157,14 @@ void CChildHistory::CreateControls() {
     auto* body = new QHBoxLayout;
     m_reports = new QListWidget(this);
     m_reports->setObjectName(QStringLiteral("historyReports"));
+    m_reports->setAccessibleName(tr("Reports"));
     m_reports->setFixedWidth(kHistoryReportListWidth);
     connect(m_reports, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ShowReport(item->data(Qt::UserRole).toInt()); });
     body->addWidget(m_reports);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    scroll->setAccessibleName(tr("Charts"));
     m_chartArea = new QWidget(scroll);
     m_chartLayout = new QVBoxLayout(m_chartArea);
     auto* legend = new QLabel(ChartLegendText(), m_chartArea);
@@ -168,6 +173,8 @@ void CChildHistory::CreateControls() {
     m_chartLayout->addWidget(legend);
     m_table = new QTableWidget(m_chartArea);
     m_table->setObjectName(QStringLiteral("historyTable"));
+    m_table->setAccessibleName(tr("Values by item"));
+    m_table->setTabKeyNavigation(false);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_chartLayout->addWidget(m_table);
@@ -187,7 +194,7 @@ bool CChildHistory::ShowPerson(int examerId) {
     }
     m_history = std::move(load.history);
     m_analysed = m_history.AnalysedTests();
-    m_title->setText(UiText(hv::texts::FillText(hv::texts::kHistoryOf, {m_history.personName})));
+    m_title->setText(UiFilled(hv::texts::kHistoryOf, {m_history.personName}));
     FillNotes();
     FillGrid();
     FillReportList();
@@ -232,7 +239,7 @@ void CChildHistory::FillNotes() {
         notes << UiText(hv::texts::kHistoryNeedsTwo);
     for (const hv::HistoryTest& t : m_history.UnanalysedTests())
         notes << UiText(
-            hv::texts::FillText(hv::texts::kHistoryNotAnalysed,
+            hv::texts::FillText(hv::Tr(hv::texts::kHistoryNotAnalysed),
                                 {hv::HistoryDateText(t.measDate), std::to_string(t.measId)}));
     m_notes->setText(notes.join(QLatin1Char('\n')));
     m_notes->setVisible(!notes.isEmpty());
@@ -342,8 +349,7 @@ void CChildHistory::OnExport() {
         Refused(load);
         return;
     }
-    const QString proposed =
-        FileDialog::OnDesktop(QStringLiteral("History %1.csv").arg(m_examerId));
+    const QString proposed = FileDialog::OnDesktop(tr("History %1.csv").arg(m_examerId));
     const QString fileName =
         FileDialog::getSaveFileName(this, UiText(hv::texts::kHistoryExportCaption), proposed,
                                     UiText(hv::texts::kExportFileFilter));
@@ -385,7 +391,7 @@ void CChildHistory::OnPrint() {
     // which the next start sweeps away should the program end before it does.
     if (!PreparePages(std::filesystem::path(hv::kReportsFolder), work, plan, reason)) {
         if (!reason.empty())
-            hv::ShowMessage(hv::texts::FillText(hv::texts::kHistoryNotPrinted, {reason}));
+            hv::ShowMessage(hv::texts::FillText(hv::Tr(hv::texts::kHistoryNotPrinted), {reason}));
         return;
     }
     QPrinter& printer = CExplorer::SharedPrinter();
@@ -396,18 +402,16 @@ void CChildHistory::OnPrint() {
     if (printed.result == PrintOutcome::Result::Printed)
         RecordInTrail({hv::TrailAction::ReportPrinted, m_examerId, std::nullopt, std::nullopt, {}});
     if (printed.result == PrintOutcome::Result::Failed)
-        hv::ShowMessage(
-            hv::texts::FillText(hv::texts::kHistoryNotPrinted, {printed.error.toStdString()}));
+        hv::ShowMessage(hv::texts::FillText(hv::Tr(hv::texts::kHistoryNotPrinted),
+                                            {printed.error.toStdString()}));
 }
 
 void CChildHistory::OnSavePdf() {
     if (m_examerId == 0 || !ActionAllowed(hv::Action::PrintReports))
         return;
-    const QString proposed =
-        FileDialog::OnDesktop(QStringLiteral("History %1.pdf").arg(m_examerId));
-    const QString fileName =
-        FileDialog::getSaveFileName(this, UiText(hv::texts::kHistorySavePdfButton), proposed,
-                                    QStringLiteral("PDF file (*.pdf)"));
+    const QString proposed = FileDialog::OnDesktop(tr("History %1.pdf").arg(m_examerId));
+    const QString fileName = FileDialog::getSaveFileName(
+        this, UiText(hv::texts::kHistorySavePdfButton), proposed, tr("PDF file (*.pdf)"));
     if (fileName.isEmpty())
         return;
     const std::filesystem::path target(fileName.toStdString());
@@ -416,8 +420,8 @@ void CChildHistory::OnSavePdf() {
     std::string reason;
     if (!PreparePages(target, work, plan, reason)) {
         if (!reason.empty())
-            hv::ShowMessage(
-                hv::texts::FillText(hv::texts::kPdfNotSaved, {fileName.toStdString(), reason}));
+            hv::ShowMessage(hv::texts::FillText(hv::Tr(hv::texts::kPdfNotSaved),
+                                                {fileName.toStdString(), reason}));
         return;
     }
     hv::DocumentJob job(plan, hv::StationPrintOptions(CExplorer::SharedPrinter().pageLayout()),
@@ -429,7 +433,7 @@ void CChildHistory::OnSavePdf() {
         return;
     }
     if (!job.Cancelled())
-        hv::ShowMessage(hv::texts::FillText(hv::texts::kPdfNotSaved,
+        hv::ShowMessage(hv::texts::FillText(hv::Tr(hv::texts::kPdfNotSaved),
                                             {fileName.toStdString(), job.Error().toStdString()}));
 }
 

@@ -7,6 +7,7 @@
 #include "data/StringTable.h"
 #include "exchange/PersonRecordTexts.h"
 #include "exchange/RegisterExport.h"
+#include "l10n/Translate.h"
 #include "persons/PersonStore.h"
 #include "print/DocumentJob.h"
 #include "print/PersonRecordJob.h"
@@ -77,6 +78,7 @@ void CChildList::CreateTree() {
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("personTree"));
+    m_tree->setAccessibleName(tr("Groups and persons"));
     m_tree->setHeaderHidden(true);
     m_tree->setColumnCount(1);
     m_tree->setIconSize(QSize(24, 24));
@@ -113,32 +115,32 @@ bool CChildList::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CChildList::CreateButtons() {
-    m_clientBox = new QGroupBox(QStringLiteral("Client Records"), this);
-    m_groupBox = new QGroupBox(QStringLiteral("Group Records"), this);
+    m_clientBox = new QGroupBox(tr("Client Records"), this);
+    m_groupBox = new QGroupBox(tr("Group Records"), this);
     struct ButtonDef {
         ButtonId id;
         const char* caption;
         void (CChildList::*command)();
     };
     const ButtonDef buttons[] = {
-        {AddPerson, "Add", &CChildList::OnAddPerson},
-        {EditPerson, "Edit", &CChildList::OnEditPerson},
-        {DeletePerson, "Delete", &CChildList::OnDeletePerson},
-        {SearchPerson, "Search", &CChildList::OnSearch},
-        {AddGroup, "Add", &CChildList::OnAddGroup},
-        {EditGroup, "Edit", &CChildList::OnEditGroup},
-        {DeleteGroup, "Delete", &CChildList::OnDeleteGroup},
+        {AddPerson, QT_TR_NOOP("Add"), &CChildList::OnAddPerson},
+        {EditPerson, QT_TR_NOOP("Edit"), &CChildList::OnEditPerson},
+        {DeletePerson, QT_TR_NOOP("Delete"), &CChildList::OnDeletePerson},
+        {SearchPerson, QT_TR_NOOP("Search"), &CChildList::OnSearch},
+        {AddGroup, QT_TR_NOOP("Add"), &CChildList::OnAddGroup},
+        {EditGroup, QT_TR_NOOP("Edit"), &CChildList::OnEditGroup},
+        {DeleteGroup, QT_TR_NOOP("Delete"), &CChildList::OnDeleteGroup},
     };
     for (const ButtonDef& def : buttons) {
         // Created after the group boxes, so they lie above them.
-        auto* button = new QPushButton(QString::fromLatin1(def.caption), this);
+        auto* button = new QPushButton(tr(def.caption), this);
         button->setObjectName(QStringLiteral("btn%1").arg(def.id));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, def.command);
         m_buttons[def.id - AddPerson] = button;
     }
-    m_buttons[AddPerson - AddPerson]->setToolTip(QStringLiteral("Add a tested person"));
-    m_buttons[AddGroup - AddPerson]->setToolTip(QStringLiteral("Add a group"));
+    m_buttons[AddPerson - AddPerson]->setToolTip(tr("Add a tested person"));
+    m_buttons[AddGroup - AddPerson]->setToolTip(tr("Add a group"));
     GateButton(m_buttons[DeletePerson - AddPerson], hv::Action::DeletePersons);
     GateButton(m_buttons[DeleteGroup - AddPerson], hv::Action::DeletePersons);
 }
@@ -371,7 +373,7 @@ void CChildList::OnAddPerson() {
 void CChildList::OnEditPerson() {
     QTreeWidgetItem* item = SelectedItem();
     if (!IsPerson(item) || Key(item) == 0) {
-        hv::ShowMessage(std::string(hv::texts::kSelectPersonToEdit));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kSelectPersonToEdit)));
         return;
     }
     CEditClient editor(this);
@@ -388,7 +390,7 @@ void CChildList::OnDeletePerson() {
         return;
     QTreeWidgetItem* item = SelectedItem();
     if (!IsPerson(item)) {
-        hv::ShowMessage(std::string(hv::texts::kSelectPersonToDelete));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kSelectPersonToDelete)));
         return;
     }
     if (!hv::AskYesNo(Question(hv::ids::DeletePersonQuestion, item->text(0))))
@@ -413,7 +415,7 @@ void CChildList::OnAddGroup() {
 void CChildList::OnEditGroup() {
     QTreeWidgetItem* item = SelectedItem();
     if (item == nullptr || IsPerson(item) || Key(item) == 0) {
-        hv::ShowMessage(std::string(hv::texts::kSelectGroupToEdit));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kSelectGroupToEdit)));
         return;
     }
     CEditGroup editor(this);
@@ -427,7 +429,7 @@ void CChildList::OnDeleteGroup() {
         return;
     QTreeWidgetItem* item = SelectedItem();
     if (item == nullptr || IsPerson(item)) {
-        hv::ShowMessage(std::string(hv::texts::kSelectGroupToDelete));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kSelectGroupToDelete)));
         return;
     }
     if (item->childCount() > 0) {
@@ -495,7 +497,7 @@ void CChildList::OnImportPersons() {
         return;
     QTreeWidgetItem* group = SelectedGroupItem();
     if (group == nullptr || Key(group) == 0) {
-        hv::ShowMessage(std::string(hv::texts::kImportChooseGroup));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kImportChooseGroup)));
         return;
     }
     const QString file = FileDialog::getOpenFileName(
@@ -511,9 +513,9 @@ void CChildList::OnImportPersons() {
     FillTree();
     const std::vector<int>& added = preview.NewExamerIDs();
     if (m_showStatus)
-        m_showStatus(UiText(hv::texts::FillText(
-            hv::texts::kImportDone, {std::to_string(added.size()), groupName.toStdString(),
-                                     std::to_string(preview.SkippedCount())})));
+        m_showStatus(
+            UiFilled(hv::texts::kImportDone, {std::to_string(added.size()), groupName.toStdString(),
+                                              std::to_string(preview.SkippedCount())}));
     if (!added.empty())
         SelectExamer(added.front());
 }
@@ -523,7 +525,7 @@ void CChildList::ExportGroup(std::string_view caption, const QString& proposedNa
         return;
     QTreeWidgetItem* group = SelectedGroupItem();
     if (group == nullptr || Key(group) == 0) {
-        hv::ShowMessage(std::string(hv::texts::kExportChooseGroup));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kExportChooseGroup)));
         return;
     }
     const QString proposed = FileDialog::OnDesktop(group->text(0) + proposedName);
@@ -540,16 +542,15 @@ void CChildList::ExportGroup(std::string_view caption, const QString& proposedNa
         return;
     }
     if (m_showStatus)
-        m_showStatus(UiText(hv::texts::FillText(hv::texts::kSavedTo,
-                                                {QDir::toNativeSeparators(file).toStdString()})));
+        m_showStatus(UiFilled(hv::texts::kSavedTo, {QDir::toNativeSeparators(file).toStdString()}));
 }
 
 void CChildList::OnExportPersons() {
-    ExportGroup(hv::texts::kExportPersonsCaption, QStringLiteral(" persons.csv"), false);
+    ExportGroup(hv::texts::kExportPersonsCaption, tr(" persons.csv"), false);
 }
 
 void CChildList::OnExportSummary() {
-    ExportGroup(hv::texts::kExportSummaryCaption, QStringLiteral(" results.csv"), true);
+    ExportGroup(hv::texts::kExportSummaryCaption, tr(" results.csv"), true);
 }
 
 void CChildList::OnPersonRecord() {
@@ -558,11 +559,11 @@ void CChildList::OnPersonRecord() {
     const QTreeWidgetItem* person = SelectedItem();
     const int examerId = GetSelectedExamerID();
     if (examerId == 0) {
-        hv::ShowMessage(std::string(hv::texts::kRecordChoosePerson));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kRecordChoosePerson)));
         return;
     }
     // The dialog names the new folder; the record is never written into an existing one.
-    QString name = person->text(0) + QStringLiteral(" record");
+    QString name = person->text(0) + tr(" record");
     name.replace(QLatin1Char('/'), QLatin1Char('-')); // a name, not a path
     const QString proposed = FileDialog::OnDesktop(name);
     const QString folder =
@@ -589,6 +590,7 @@ void CChildList::OnPersonRecord() {
     if (job.Cancelled())
         return;
     const std::string shown = QDir::toNativeSeparators(folder).toStdString();
-    hv::ShowMessage(job.Error().isEmpty() ? hv::texts::FillText(hv::texts::kRecordWritten, {shown})
-                                          : job.Error().toStdString());
+    hv::ShowMessage(job.Error().isEmpty()
+                        ? hv::texts::FillText(hv::Tr(hv::texts::kRecordWritten), {shown})
+                        : job.Error().toStdString());
 }

@@ -58,7 +58,7 @@ double ToOle(const QDate& date) {
 
 CEditClient::CEditClient(QWidget* parent) : LoadingDialog(parent) {
     setObjectName(QStringLiteral("editClient"));
-    setWindowTitle(QStringLiteral("the tested person information"));
+    setWindowTitle(tr("the tested person information"));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kBackground);
@@ -100,47 +100,49 @@ CEditClient::CEditClient(QWidget* parent) : LoadingDialog(parent) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
-    auto label = [this](const char* text, QWidget* buddy) { return BuddyLabel(text, buddy, this); };
+    auto label = [this](const QString& text, QWidget* buddy) {
+        return BuddyLabel(text, buddy, this);
+    };
     // Left: the person; right: how to reach the person.
-    grid->addWidget(label("&Group:", m_group), 0, 0);
+    grid->addWidget(label(tr("&Group:"), m_group), 0, 0);
     grid->addWidget(m_group, 0, 1);
-    grid->addWidget(label("&Name:", m_name), 1, 0);
+    grid->addWidget(label(tr("&Name:"), m_name), 1, 0);
     grid->addWidget(m_name, 1, 1);
     grid->addWidget(RequiredMark(this), 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Sex:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Sex:"), this), 2, 0);
     grid->addLayout(sex.row, 2, 1);
     grid->addWidget(RequiredMark(this), 2, 2);
-    grid->addWidget(label("&Birthday:", m_birthday), 3, 0);
+    grid->addWidget(label(tr("&Birthday:"), m_birthday), 3, 0);
     grid->addWidget(m_birthday, 3, 1);
     grid->addWidget(RequiredMark(this), 3, 2);
-    grid->addWidget(label("&Height: (CM)", m_height), 4, 0);
+    grid->addWidget(label(tr("&Height: (CM)"), m_height), 4, 0);
     grid->addWidget(m_height, 4, 1);
     grid->addWidget(RequiredMark(this), 4, 2);
-    grid->addWidget(label("&Weight: (Kg)", m_weight), 5, 0);
+    grid->addWidget(label(tr("&Weight: (Kg)"), m_weight), 5, 0);
     grid->addWidget(m_weight, 5, 1);
     grid->addWidget(RequiredMark(this), 5, 2);
-    grid->addWidget(label("&Telephone:", m_telephone), 0, 4);
+    grid->addWidget(label(tr("&Telephone:"), m_telephone), 0, 4);
     grid->addWidget(m_telephone, 0, 5);
-    grid->addWidget(label("&Mobile:", m_mobile), 1, 4);
+    grid->addWidget(label(tr("&Mobile:"), m_mobile), 1, 4);
     grid->addWidget(m_mobile, 1, 5);
-    grid->addWidget(label("Emai&l:", m_email), 2, 4);
+    grid->addWidget(label(tr("Emai&l:"), m_email), 2, 4);
     grid->addWidget(m_email, 2, 5);
-    grid->addWidget(label("&Company:", m_company), 3, 4);
+    grid->addWidget(label(tr("&Company:"), m_company), 3, 4);
     grid->addWidget(m_company, 3, 5);
-    grid->addWidget(label("&Occupation:", m_occupation), 4, 4);
+    grid->addWidget(label(tr("&Occupation:"), m_occupation), 4, 4);
     grid->addWidget(m_occupation, 4, 5);
-    grid->addWidget(label("&Address:", m_address), 5, 4);
+    grid->addWidget(label(tr("&Address:"), m_address), 5, 4);
     grid->addWidget(m_address, 5, 5);
-    grid->addWidget(label("&Remark:", m_remark), 6, 0, Qt::AlignTop);
+    grid->addWidget(label(tr("&Remark:"), m_remark), 6, 0, Qt::AlignTop);
     grid->addWidget(m_remark, 6, 1, 1, 5);
     grid->setColumnMinimumWidth(3, 16);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 1);
 
-    auto* save = new QPushButton(QStringLiteral("Save(&S)"), this);
+    auto* save = new QPushButton(tr("Save(&S)"), this);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setDefault(true);
-    auto* exit = new QPushButton(QStringLiteral("Exit(&E)"), this);
+    auto* exit = new QPushButton(tr("Exit(&E)"), this);
     exit->setObjectName(QStringLiteral("exitButton"));
     exit->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &CEditClient::OnSave);

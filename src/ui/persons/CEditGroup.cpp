@@ -13,7 +13,7 @@
 
 CEditGroup::CEditGroup(QWidget* parent) : LoadingDialog(parent) {
     setObjectName(QStringLiteral("editGroup"));
-    setWindowTitle(QStringLiteral("Group Info"));
+    setWindowTitle(tr("Group Info"));
 
     m_nameEdit = new QLineEdit(this);
     m_nameEdit->setObjectName(QStringLiteral("groupName"));
@@ -22,16 +22,14 @@ CEditGroup::CEditGroup(QWidget* parent) : LoadingDialog(parent) {
     m_remarkEdit->setTabChangesFocus(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Group &Name:"), m_nameEdit);
-    form->addRow(QStringLiteral("&Remark:"), m_remarkEdit);
+    form->addRow(tr("Group &Name:"), m_nameEdit);
+    form->addRow(tr("&Remark:"), m_remarkEdit);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* save =
-        buttons->addButton(QStringLiteral("Save(&S)"), QDialogButtonBox::AcceptRole);
+    QPushButton* save = buttons->addButton(tr("Save(&S)"), QDialogButtonBox::AcceptRole);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setDefault(true);
-    QPushButton* exit =
-        buttons->addButton(QStringLiteral("Exit(&E)"), QDialogButtonBox::RejectRole);
+    QPushButton* exit = buttons->addButton(tr("Exit(&E)"), QDialogButtonBox::RejectRole);
     exit->setObjectName(QStringLiteral("exitButton"));
     connect(save, &QPushButton::clicked, this, &CEditGroup::OnSave);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);

@@ -28,8 +28,8 @@ std::string ToStd(const QLineEdit* edit) {
     return edit->text().toStdString();
 }
 
-QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* Button(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
@@ -45,7 +45,7 @@ bool IsEnterKey(const QEvent* event) {
 
 CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("editSearch"));
-    setWindowTitle(QStringLiteral("Search tested person"));
+    setWindowTitle(tr("Search tested person"));
 
     m_name = NamedLineEdit("name", this);
     const SexChoice sex = MakeSexChoice(this);
@@ -61,31 +61,35 @@ CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
     m_address = NamedLineEdit("address", this);
 
     auto* grid = new QGridLayout;
-    auto label = [this](const char* text, QWidget* buddy) { return BuddyLabel(text, buddy, this); };
-    grid->addWidget(label("&Name:", m_name), 0, 0);
+    auto label = [this](const QString& text, QWidget* buddy) {
+        return BuddyLabel(text, buddy, this);
+    };
+    grid->addWidget(label(tr("&Name:"), m_name), 0, 0);
     grid->addWidget(m_name, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Sex:"), this), 0, 2);
+    grid->addWidget(new QLabel(tr("Sex:"), this), 0, 2);
     grid->addLayout(sex.row, 0, 3);
-    grid->addWidget(label("&Height: (cm)", m_height), 1, 0);
+    grid->addWidget(label(tr("&Height: (cm)"), m_height), 1, 0);
     grid->addWidget(m_height, 1, 1);
-    grid->addWidget(label("&Weight: (kg)", m_weight), 1, 2);
+    grid->addWidget(label(tr("&Weight: (kg)"), m_weight), 1, 2);
     grid->addWidget(m_weight, 1, 3);
-    grid->addWidget(label("&Mobile:", m_mobile), 2, 0);
+    grid->addWidget(label(tr("&Mobile:"), m_mobile), 2, 0);
     grid->addWidget(m_mobile, 2, 1);
-    grid->addWidget(label("&Telephone:", m_telephone), 2, 2);
+    grid->addWidget(label(tr("&Telephone:"), m_telephone), 2, 2);
     grid->addWidget(m_telephone, 2, 3);
-    grid->addWidget(label("C&ompany:", m_company), 3, 0);
+    grid->addWidget(label(tr("C&ompany:"), m_company), 3, 0);
     grid->addWidget(m_company, 3, 1);
-    grid->addWidget(label("Occu&pation:", m_occupation), 3, 2);
+    grid->addWidget(label(tr("Occu&pation:"), m_occupation), 3, 2);
     grid->addWidget(m_occupation, 3, 3);
-    grid->addWidget(label("&Address:", m_address), 4, 0);
+    grid->addWidget(label(tr("&Address:"), m_address), 4, 0);
     grid->addWidget(m_address, 4, 1, 1, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
     m_results = new QTableWidget(0, 8, this);
     m_results->setObjectName(QStringLiteral("resultList"));
-    m_results->setHorizontalHeaderLabels({QString(), QStringLiteral("ID"), UiText(hv::ids::ColName),
+    m_results->setAccessibleName(tr("Persons found"));
+    m_results->setTabKeyNavigation(false);
+    m_results->setHorizontalHeaderLabels({QString(), tr("ID"), UiText(hv::ids::ColName),
                                           UiText(hv::ids::ColSex), UiText(hv::ids::ColBirthday),
                                           UiText(hv::ids::ColHeight), UiText(hv::ids::ColWeight),
                                           UiText(hv::ids::ColMobile)});
@@ -111,10 +115,10 @@ CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("searchStatus"));
 
-    QPushButton* search = Button("Search(&S)", "searchButton", this);
-    QPushButton* select = Button("Select(&C)", "selectButton", this);
-    QPushButton* clear = Button("Clear(&U)", "clearButton", this);
-    QPushButton* exit = Button("Exit(&E)", "exitButton", this);
+    QPushButton* search = Button(tr("Search(&S)"), "searchButton", this);
+    QPushButton* select = Button(tr("Select(&C)"), "selectButton", this);
+    QPushButton* clear = Button(tr("Clear(&U)"), "clearButton", this);
+    QPushButton* exit = Button(tr("Exit(&E)"), "exitButton", this);
     connect(search, &QPushButton::clicked, this, &CEditSearch::OnSearch);
     connect(select, &QPushButton::clicked, this, &CEditSearch::OnSelect);
     connect(clear, &QPushButton::clicked, this, &CEditSearch::OnClear);

@@ -2,6 +2,7 @@
 
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "ui/widgets/UiText.h"
 
 #include <QAbstractTableModel>
@@ -42,15 +43,15 @@ public:
         case Status:
             return UiText(hv::texts::kImportColumnStatus);
         case Name:
-            return QStringLiteral("Name");
+            return CImportPersons::tr("Name");
         case Sex:
-            return QStringLiteral("Sex");
+            return CImportPersons::tr("Sex");
         case Birthday:
-            return QStringLiteral("Birthday");
+            return CImportPersons::tr("Birthday");
         case Height:
-            return QStringLiteral("Height");
+            return CImportPersons::tr("Height");
         case Weight:
-            return QStringLiteral("Weight");
+            return CImportPersons::tr("Weight");
         default:
             return UiText(hv::texts::kImportColumnMessage);
         }
@@ -65,7 +66,7 @@ public:
                           : row.status == hv::ImportStatus::Invalid ? QColor(0xFF, 0x00, 0x00)
                                                                     : QColor(0xFF, 0x66, 0x00));
         if (role == Qt::ToolTipRole && index.column() == Message && !row.message.empty())
-            return UiText(row.message);
+            return DataText(row.message);
         if (role != Qt::DisplayRole)
             return {};
         const hv::PersonRecord& p = row.person;
@@ -78,17 +79,17 @@ public:
                               ? hv::texts::kImportRowInvalid
                               : hv::texts::kImportRowDuplicate);
         case Name:
-            return UiText(p.name);
+            return DataText(p.name);
         case Sex:
-            return UiText(row.sex);
+            return DataText(row.sex);
         case Birthday:
-            return p.birthday ? UiText(hv::FormatDate(hv::FromOleDate(*p.birthday))) : QString();
+            return p.birthday ? DataText(hv::FormatDate(hv::FromOleDate(*p.birthday))) : QString();
         case Height:
-            return UiText(p.height);
+            return DataText(p.height);
         case Weight:
-            return UiText(p.weight);
+            return DataText(p.weight);
         default:
-            return UiText(row.message);
+            return DataText(row.message);
         }
     }
 
@@ -121,14 +122,15 @@ CImportPersons::CImportPersons(const QString& file, int groupId, const QString& 
     setWindowTitle(UiText(hv::texts::kImportCaption) + QStringLiteral(" - ") + groupName);
     resize(980, 600);
     auto* layout = new QVBoxLayout(this);
-    m_status = new QLabel(
-        UiText(hv::texts::FillText(hv::texts::kImportReading, {file.toStdString()})), this);
+    m_status = new QLabel(UiFilled(hv::texts::kImportReading, {file.toStdString()}), this);
     m_status->setWordWrap(true);
     m_progress = new QProgressBar(this);
     m_progress->setRange(0, 1000);
     m_model = new ImportRowModel(this);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("importRows"));
+    m_table->setAccessibleName(tr("Rows of the file"));
+    m_table->setTabKeyNavigation(false);
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setAlternatingRowColors(true);
@@ -205,11 +207,11 @@ void CImportPersons::Finish(const hv::ImportSummary& summary) {
     m_done = true;
     m_progress->setValue(1000);
     if (!summary.problem.empty()) {
-        m_status->setText(UiText(summary.problem));
+        m_status->setText(DataText(summary.problem));
         m_status->setStyleSheet(QStringLiteral("color: #FF0000"));
     } else {
         m_status->setText(UiText(
-            hv::texts::FillText(hv::texts::kImportCounts,
+            hv::texts::FillText(hv::Tr(hv::texts::kImportCounts),
                                 {std::to_string(summary.valid), std::to_string(summary.invalid),
                                  std::to_string(summary.duplicates)})));
     }

@@ -45,7 +45,7 @@ CProgress::CProgress(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     picture->move(35, 24);
     picture->adjustSize();
 
-    auto* text = new QLabel(QStringLiteral("Processing information, please wait..."), this);
+    auto* text = new QLabel(tr("Processing information, please wait..."), this);
     text->setObjectName(QStringLiteral("progressText"));
     text->move(88, 16);
     text->adjustSize();

@@ -23,10 +23,18 @@ struct Field {
 
 // Left column 1028..1034, right column 1035..1039.
 constexpr Field kFields[] = {
-    {1028, "Name:", 0, 0},       {1035, "Sex:", 0, 1},     {1029, "Birthday:", 1, 0},
-    {1036, "Height:", 1, 1},     {1030, "Weight:", 2, 0},  {1037, "Mobile:", 2, 1},
-    {1031, "Telephone:", 3, 0},  {1038, "Email:", 3, 1},   {1032, "Company:", 4, 0},
-    {1039, "Occupation:", 4, 1}, {1033, "Address:", 5, 0}, {1034, "Remark:", 6, 0},
+    {1028, QT_TRANSLATE_NOOP("CTabPage0", "Name:"), 0, 0},
+    {1035, QT_TRANSLATE_NOOP("CTabPage0", "Sex:"), 0, 1},
+    {1029, QT_TRANSLATE_NOOP("CTabPage0", "Birthday:"), 1, 0},
+    {1036, QT_TRANSLATE_NOOP("CTabPage0", "Height:"), 1, 1},
+    {1030, QT_TRANSLATE_NOOP("CTabPage0", "Weight:"), 2, 0},
+    {1037, QT_TRANSLATE_NOOP("CTabPage0", "Mobile:"), 2, 1},
+    {1031, QT_TRANSLATE_NOOP("CTabPage0", "Telephone:"), 3, 0},
+    {1038, QT_TRANSLATE_NOOP("CTabPage0", "Email:"), 3, 1},
+    {1032, QT_TRANSLATE_NOOP("CTabPage0", "Company:"), 4, 0},
+    {1039, QT_TRANSLATE_NOOP("CTabPage0", "Occupation:"), 4, 1},
+    {1033, QT_TRANSLATE_NOOP("CTabPage0", "Address:"), 5, 0},
+    {1034, QT_TRANSLATE_NOOP("CTabPage0", "Remark:"), 6, 0},
 };
 
 constexpr QColor kValueColour(0, 0, 192);
@@ -44,7 +52,7 @@ CTabPage0::CTabPage0(QWidget* parent) : QWidget(parent) {
     QFont valueFont = font();
     valueFont.setWeight(QFont::Bold);
     for (const Field& f : kFields) {
-        auto* caption = new QLabel(QString::fromLatin1(f.caption), this);
+        auto* caption = new QLabel(tr(f.caption), this);
         caption->setAlignment(Qt::AlignRight | Qt::AlignTop);
         auto* value = new QLabel(this);
         value->setObjectName(QStringLiteral("value%1").arg(f.controlId));

@@ -4,6 +4,7 @@
 #include "data/MessageSink.h"
 #include "data/StringTable.h"
 #include "history/HistoryTexts.h"
+#include "l10n/Translate.h"
 #include "persons/TestRecords.h"
 #include "ui/persons/CProgress.h"
 #include "ui/persons/PickListDelegate.h"
@@ -42,6 +43,8 @@ CTabPage1::CTabPage1(QWidget* parent) : QWidget(parent) {
 
     m_list = new QTableWidget(0, ColumnCount, this);
     m_list->setObjectName(QStringLiteral("recordList"));
+    m_list->setAccessibleName(tr("Tests of the person"));
+    m_list->setTabKeyNavigation(false);
     m_list->setHorizontalHeaderLabels(
         {UiText(hv::ids::ColSelect), UiText(hv::ids::ColTestDate), UiText(hv::ids::ColTestTime),
          UiText(hv::ids::ColName), UiText(hv::ids::ColAge), UiText(hv::ids::ColSex), QString()});
@@ -68,9 +71,9 @@ CTabPage1::CTabPage1(QWidget* parent) : QWidget(parent) {
     // Space picks or unpicks the current row, as a click on its first cell does.
     RowKeys::Add(m_list, {Qt::Key_Space}, [this](int row) { TogglePick(row); });
 
-    m_getReport = MakeButton(QStringLiteral("Get Report(&E)"), QStringLiteral("btn1026"), this);
-    m_delReport = MakeButton(QStringLiteral("Del Report(&D)"), QStringLiteral("btn1027"), this);
-    m_comparative = MakeButton(QStringLiteral("Comparative(&F)"), QStringLiteral("btn1145"), this);
+    m_getReport = MakeButton(tr("Get Report(&E)"), QStringLiteral("btn1026"), this);
+    m_delReport = MakeButton(tr("Del Report(&D)"), QStringLiteral("btn1027"), this);
+    m_comparative = MakeButton(tr("Comparative(&F)"), QStringLiteral("btn1145"), this);
     connect(m_getReport, &QPushButton::clicked, this, &CTabPage1::OnGetReport);
     connect(m_delReport, &QPushButton::clicked, this, &CTabPage1::OnDelReport);
     GateButton(m_delReport, hv::Action::DeleteTests);
@@ -179,7 +182,7 @@ void CTabPage1::OnComparative() {
 // Every test of the person counts, picked or not.
 void CTabPage1::OnHistory() {
     if (m_listedExamerId == 0) {
-        hv::ShowMessage(std::string(hv::texts::kHistorySelectPerson));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kHistorySelectPerson)));
         return;
     }
     if (m_showHistoryPane)

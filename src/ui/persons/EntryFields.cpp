@@ -20,7 +20,7 @@ const QString kRefusalTipName = QStringLiteral("refusalTip");
 constexpr std::chrono::seconds kRefusalShownFor{6};
 
 QString Filled(std::string_view text, const QString& value) {
-    return UiText(hv::texts::FillText(text, {value.toStdString()}));
+    return UiFilled(text, {value.toStdString()});
 }
 
 // The first character of text that the validator does not take on its own; the whole text

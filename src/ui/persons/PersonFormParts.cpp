@@ -1,6 +1,7 @@
 #include "ui/persons/PersonFormParts.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,17 +13,18 @@ QLineEdit* NamedLineEdit(const char* name, QWidget* parent) {
     return edit;
 }
 
-QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
 }
 
 SexChoice MakeSexChoice(QWidget* parent) {
     SexChoice choice;
-    choice.male = new QRadioButton(QStringLiteral("Male"), parent);
+    choice.male = new QRadioButton(QCoreApplication::translate("PersonFormParts", "Male"), parent);
     choice.male->setObjectName(QStringLiteral("male"));
-    choice.female = new QRadioButton(QStringLiteral("Female"), parent);
+    choice.female =
+        new QRadioButton(QCoreApplication::translate("PersonFormParts", "Female"), parent);
     choice.female->setObjectName(QStringLiteral("female"));
     choice.group = new QButtonGroup(parent);
     choice.group->addButton(choice.male);

@@ -13,7 +13,7 @@ class QWidget;
 QLineEdit* NamedLineEdit(const char* name, QWidget* parent);
 
 // A label whose mnemonic moves the focus to its buddy.
-QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent);
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, QWidget* parent);
 
 // "Male" and "Female" as one exclusive choice, side by side in a row.
 struct SexChoice {

@@ -34,8 +34,7 @@ CDlgAccountForm::CDlgAccountForm(const QString* fixedName, Action action, QWidge
     setObjectName(QStringLiteral("accountForm"));
     auto* fields = new QFormLayout;
     if (fixedName) {
-        setWindowTitle(
-            UiText(hv::texts::FillText(hv::texts::kSetPasswordTitle, {fixedName->toStdString()})));
+        setWindowTitle(UiFilled(hv::texts::kSetPasswordTitle, {fixedName->toStdString()}));
         m_pName = new QLineEdit(*fixedName, this);
         m_pName->setReadOnly(true);
     } else {
@@ -94,7 +93,7 @@ void CDlgAccountForm::Submit() {
     }
     m_pPassword->clear();
     m_pAgain->clear();
-    m_pMessage->setText(UiText(refusal));
+    m_pMessage->setText(DataText(refusal));
     m_pMessage->show();
     m_pPassword->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "ui/access/AccessWindowTexts.h"
 #include "ui/settings/CDlgAccountForm.h"
 #include "ui/widgets/UiText.h"
@@ -49,6 +50,7 @@ CDlgAccounts::CDlgAccounts(QWidget* parent)
     setObjectName(QStringLiteral("accountsDialog"));
     setWindowTitle(UiText(hv::texts::kAccountsTitle));
     m_pList->setObjectName(QStringLiteral("accountList"));
+    m_pList->setAccessibleName(UiText(hv::texts::kAccountsTitle));
     m_pList->setRootIsDecorated(false);
     m_pList->setHeaderLabels({UiText(hv::texts::kAccountsColumnName),
                               UiText(hv::texts::kAccountsColumnRole),
@@ -84,7 +86,7 @@ bool CDlgAccounts::Reload() {
     if (db.Open())
         accounts = hv::ListAccounts(db);
     if (!accounts) {
-        hv::ShowMessage(std::string(hv::texts::kAccountsUnreadable));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kAccountsUnreadable)));
         return false;
     }
     for (const hv::Account& account : *accounts) {
@@ -101,7 +103,7 @@ bool CDlgAccounts::Reload() {
 QString CDlgAccounts::ChosenName() const {
     const QTreeWidgetItem* item = m_pList->currentItem();
     if (item == nullptr) {
-        hv::ShowMessage(std::string(hv::texts::kPickAccount));
+        hv::ShowMessage(std::string(hv::Tr(hv::texts::kPickAccount)));
         return {};
     }
     return item->text(NameColumn);

@@ -2,6 +2,7 @@
 
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "printing/PrintSettings.h"
 #include "settings/PageHeadFoot.h"
 
@@ -23,22 +24,23 @@ constexpr int kTextWidth = 360;
 // Radio ids are the alignments they stand for.
 constexpr hv::TextAlignment kRadioAlignments[] = {
     hv::TextAlignment::Left, hv::TextAlignment::Center, hv::TextAlignment::Right};
-const char* const kRadioCaptions[] = {"Left", "Center", "Right"};
+const char* const kRadioCaptions[] = {QT_TRANSLATE_NOOP("CDlgPageSet", "Left"),
+                                      QT_TRANSLATE_NOOP("CDlgPageSet", "Center"),
+                                      QT_TRANSLATE_NOOP("CDlgPageSet", "Right")};
 
 } // namespace
 
 CDlgPageSet::CDlgPageSet(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Set headers and footers"));
+    setWindowTitle(tr("Set headers and footers"));
 
-    QWidget* head = CreateRow(m_head, QStringLiteral("Header"), QStringLiteral("header"));
-    QWidget* foot = CreateRow(m_foot, QStringLiteral("Footer"), QStringLiteral("footer"));
-    m_pBackgrounds =
-        new QCheckBox(QStringLiteral("Print page backgrounds (colours and pictures)"), this);
+    QWidget* head = CreateRow(m_head, tr("Header"), QStringLiteral("header"));
+    QWidget* foot = CreateRow(m_foot, tr("Footer"), QStringLiteral("footer"));
+    m_pBackgrounds = new QCheckBox(tr("Print page backgrounds (colours and pictures)"), this);
     m_pBackgrounds->setObjectName(QStringLiteral("printBackgrounds"));
     m_pBackgrounds->setChecked(hv::PrintsBackgrounds());
 
-    m_pOk = new QPushButton(QStringLiteral("OK(&O)"), this);
-    m_pExit = new QPushButton(QStringLiteral("Exit(&E)"), this);
+    m_pOk = new QPushButton(tr("OK(&O)"), this);
+    m_pExit = new QPushButton(tr("Exit(&E)"), this);
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, &CDlgPageSet::Save);
     connect(m_pExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,7 +68,7 @@ QWidget* CDlgPageSet::CreateRow(TextRow& row, const QString& title, const QStrin
     auto* radios = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         QRadioButton*& radio = row.radios[static_cast<std::size_t>(i)];
-        radio = new QRadioButton(QString::fromLatin1(kRadioCaptions[i]), frame);
+        radio = new QRadioButton(tr(kRadioCaptions[i]), frame);
         radio->setObjectName(name + QString::fromLatin1(kRadioCaptions[i]));
         row.alignment->addButton(radio, static_cast<int>(kRadioAlignments[i]));
         radios->addWidget(radio);
@@ -101,7 +103,7 @@ void CDlgPageSet::Save() {
     std::string error;
     if (m_pBackgrounds->isChecked() != hv::PrintsBackgrounds() &&
         !hv::SetPrintsBackgrounds(m_pBackgrounds->isChecked(), error))
-        hv::ShowMessage(hv::texts::FillText(hv::texts::kPrintSettingNotSaved, {error}));
+        hv::ShowMessage(hv::texts::FillText(hv::Tr(hv::texts::kPrintSettingNotSaved), {error}));
     if (hv::SavePageTexts({Read(m_head), Read(m_foot)}) != hv::SaveResult::NotOpened)
         accept();
 }

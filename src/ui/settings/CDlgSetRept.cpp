@@ -28,15 +28,15 @@ const QString kHidden = QStringLiteral("0");
 } // namespace
 
 CDlgSetRept::CDlgSetRept(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Display report setting"));
+    setWindowTitle(tr("Display report setting"));
 
-    auto* male = new QGroupBox(QStringLiteral("The report of male"), this);
-    auto* female = new QGroupBox(QStringLiteral("The report of female"), this);
+    auto* male = new QGroupBox(tr("The report of male"), this);
+    auto* female = new QGroupBox(tr("The report of female"), this);
     m_pMaleList = CreateList(QStringLiteral("maleList"), male);
     m_pFemaleList = CreateList(QStringLiteral("femaleList"), female);
 
-    m_pSave = new QPushButton(QStringLiteral("Save(&S)"), this);
-    m_pExit = new QPushButton(QStringLiteral("Exit(&E)"), this);
+    m_pSave = new QPushButton(tr("Save(&S)"), this);
+    m_pExit = new QPushButton(tr("Exit(&E)"), this);
     m_pSave->setDefault(true);
     connect(m_pSave, &QPushButton::clicked, this, &CDlgSetRept::Save);
     connect(m_pExit, &QPushButton::clicked, this, &QDialog::reject);

@@ -19,15 +19,15 @@ constexpr int kDescriptionWidth = 280;
 } // namespace
 
 CDlgSetSens::CDlgSetSens(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Sensitivity adjustment"));
+    setWindowTitle(tr("Sensitivity adjustment"));
 
     m_pDescription = new QLabel(UiText(hv::ids::SensitivityDescription), this);
     m_pDescription->setWordWrap(true);
     m_pDescription->setFixedWidth(kDescriptionWidth);
     m_pDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_pSave = new QPushButton(QStringLiteral("Save(&S)"), this);
-    m_pExit = new QPushButton(QStringLiteral("Exit(&E)"), this);
+    m_pSave = new QPushButton(tr("Save(&S)"), this);
+    m_pExit = new QPushButton(tr("Exit(&E)"), this);
     m_pSave->setDefault(true);
     connect(m_pSave, &QPushButton::clicked, this, &CDlgSetSens::Save);
     connect(m_pExit, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,6 +54,7 @@ CDlgSetSens::CDlgSetSens(QWidget* parent) : QDialog(parent) {
 
 QLayout* CDlgSetSens::CreateSliderColumn() {
     m_pSlider = new QSlider(Qt::Vertical, this);
+    m_pSlider->setAccessibleName(tr("Sensitivity"));
     m_pSlider->setRange(hv::kSensitivityMin, hv::kSensitivityMax);
     m_pSlider->setTickInterval(hv::kSensitivityTickStep);
     m_pSlider->setTickPosition(QSlider::TicksBothSides);
@@ -68,11 +69,11 @@ QLayout* CDlgSetSens::CreateSliderColumn() {
 
     auto* marks = new QVBoxLayout;
     marks->setSpacing(0);
-    marks->addWidget(new QLabel(QStringLiteral("High"), this), 0, Qt::AlignTop);
+    marks->addWidget(new QLabel(tr("High"), this), 0, Qt::AlignTop);
     marks->addStretch(1);
-    marks->addWidget(new QLabel(QStringLiteral("Mid"), this), 0, Qt::AlignVCenter);
+    marks->addWidget(new QLabel(tr("Mid"), this), 0, Qt::AlignVCenter);
     marks->addStretch(1);
-    marks->addWidget(new QLabel(QStringLiteral("Low"), this), 0, Qt::AlignBottom);
+    marks->addWidget(new QLabel(tr("Low"), this), 0, Qt::AlignBottom);
 
     auto* column = new QHBoxLayout;
     column->addWidget(m_pSlider);

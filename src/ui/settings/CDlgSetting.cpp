@@ -25,14 +25,14 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent) {
 } // namespace
 
 CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Personalization"));
-    m_pReportSetting = MakeButton(QStringLiteral("Display Report Setting(&R)"), this);
-    m_pPreferences = MakeButton(QStringLiteral("Preferences(&S)"), this);
-    m_pSensitivity = MakeButton(QStringLiteral("Sensitivity Adjustment(&L)"), this);
+    setWindowTitle(tr("Personalization"));
+    m_pReportSetting = MakeButton(tr("Display Report Setting(&R)"), this);
+    m_pPreferences = MakeButton(tr("Preferences(&S)"), this);
+    m_pSensitivity = MakeButton(tr("Sensitivity Adjustment(&L)"), this);
     m_pAccounts = MakeButton(UiText(hv::texts::kAccountsButton), this);
     m_pAccounts->setObjectName(QStringLiteral("accountsButton"));
     GateButton(m_pAccounts, hv::Action::ManageAccounts);
-    m_pExit = MakeButton(QStringLiteral("Exit(&E)"), this);
+    m_pExit = MakeButton(tr("Exit(&E)"), this);
 
     connect(m_pReportSetting, &QPushButton::clicked, this, &CDlgSetting::RunReportSetting);
     connect(m_pPreferences, &QPushButton::clicked, this, &CDlgSetting::RunPreferences);

@@ -25,17 +25,18 @@ constexpr int kCaretWidth = 1;
 // The widest the system names grow to; the dialog then still fits a screen 1366 wide.
 constexpr int kMostSystemWidth = 360;
 
-const char* const kFrameTitles[] = {"About the probably hidden problems",
-                                    "About the problems of sub-health trends"};
+const char* const kFrameTitles[] = {
+    QT_TRANSLATE_NOOP("CDlgSuggest", "About the probably hidden problems"),
+    QT_TRANSLATE_NOOP("CDlgSuggest", "About the problems of sub-health trends")};
 
 } // namespace
 
 CDlgSuggest::CDlgSuggest(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Edit Expert Advice"));
+    setWindowTitle(tr("Edit Expert Advice"));
 
     auto* layout = new QVBoxLayout(this);
     for (int index : {HiddenProblems, SubHealthTrends}) {
-        auto* frame = new QGroupBox(QString::fromLatin1(kFrameTitles[index]), this);
+        auto* frame = new QGroupBox(tr(kFrameTitles[index]), this);
         auto* frameLayout = new QVBoxLayout(frame);
         m_lists[static_cast<std::size_t>(index)] = CreateList(index, frame);
         frameLayout->addWidget(List(index));
@@ -43,8 +44,8 @@ CDlgSuggest::CDlgSuggest(QWidget* parent) : QDialog(parent) {
     }
 
     // Enter does nothing here: no button is the default, none takes Enter when focused.
-    m_pSave = new QPushButton(QStringLiteral("Save(&S)"), this);
-    m_pExit = new QPushButton(QStringLiteral("Exit(&E)"), this);
+    m_pSave = new QPushButton(tr("Save(&S)"), this);
+    m_pExit = new QPushButton(tr("Exit(&E)"), this);
     for (QPushButton* button : {m_pSave, m_pExit}) {
         button->setAutoDefault(false);
         button->setDefault(false);

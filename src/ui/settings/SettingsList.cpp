@@ -3,6 +3,7 @@
 #include "ui/widgets/RowKeys.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -122,6 +123,11 @@ QTableWidget* CreateSettingsList(const std::vector<ListColumn>& columns, int row
     list->setItemDelegate(new SettingsCellDelegate(std::move(styles), list));
     list->setHorizontalHeaderLabels(headings);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Arrows move between cells; Tab goes on to the next control.
+    list->setTabKeyNavigation(false);
+    // A list in a frame is known by the frame's title.
+    if (const auto* frame = qobject_cast<const QGroupBox*>(parent))
+        list->setAccessibleName(frame->title());
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setShowGrid(true);

@@ -1,5 +1,7 @@
 #include "ui/testing/CMainWave.h"
 
+#include "ui/widgets/DisplayAccessible.h"
+
 #include <QPainter>
 
 namespace {
@@ -14,6 +16,17 @@ constexpr int kGridLimit = 240;
 
 CMainWave::CMainWave(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    SetDisplayReading(this, [this] { return Reading(); });
+}
+
+QString CMainWave::Reading() const {
+    if (!m_bLinesShown || m_model.Count(0) == 0)
+        return tr("Empty");
+    QStringList heights;
+    for (int line = 0; line < hv::WaveModel::kLines; ++line)
+        if (m_model.Count(line) > 0)
+            heights << QString::number(m_model.Points(line).back().y);
+    return tr("Newest points at %1").arg(heights.join(QStringLiteral(", ")));
 }
 
 void CMainWave::Reset() {

@@ -17,6 +17,8 @@ public:
 
     const hv::WaveModel& Model() const { return m_model; }
     bool LinesShown() const { return m_bLinesShown; }
+    // What the wave shows now, in words: the newest point of each line.
+    QString Reading() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

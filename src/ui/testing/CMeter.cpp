@@ -1,5 +1,7 @@
 #include "ui/testing/CMeter.h"
 
+#include "ui/widgets/DisplayAccessible.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -19,6 +21,11 @@ QPoint ToQt(const hv::MeterPoint& p) {
 
 CMeter::CMeter(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The needle's value in the scale's units, as the face would be read.
+    SetDisplayReading(this, [this] {
+        return QStringLiteral("%1 %2").arg(QString::number(m_dValue, 'f', m_nScaleDecimals),
+                                           m_units);
+    });
 }
 
 hv::MeterGeometry CMeter::Geometry() const {

@@ -19,13 +19,12 @@ CTestTip::CTestTip(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     picture->setPixmap(BitmapPicture(kPicture));
     picture->setAlignment(Qt::AlignCenter);
 
-    auto* text = new QLabel(
-        QStringLiteral("Place your pulse on the silver buttons to start the test"), this);
+    auto* text = new QLabel(tr("Place your pulse on the silver buttons to start the test"), this);
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
 
-    m_pStart = new QPushButton(QStringLiteral("Start Test(&Y)"), this);
-    m_pCancel = new QPushButton(QStringLiteral("Cancel Test(&N)"), this);
+    m_pStart = new QPushButton(tr("Start Test(&Y)"), this);
+    m_pCancel = new QPushButton(tr("Cancel Test(&N)"), this);
     m_pStart->setDefault(true);
     connect(m_pStart, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -14,6 +14,7 @@
 #include "ui/testing/TestingLabels.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/CPictureEx.h"
+#include "ui/widgets/DisplayAccessible.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/UiText.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -53,6 +54,9 @@ const QColor kGreenLit(0, 255, 0), kGreenUnlit(0, 85, 0);
 const QColor kRedLit(255, 0, 0), kRedUnlit(85, 0, 0);
 
 constexpr int kLevelCaptionIndent = 6;
+// Where the counter's and the field indicator's digits stand, for assistive technology.
+constexpr QRect kCounterArea(393, 338, 96, 50);
+constexpr QRect kFieldDigitsArea(892, 345, 131, 50);
 // The buttons' text shrinks from 20 pixels until every caption fits beside its icon.
 constexpr int kSmallestButtonFontPixels = 12;
 constexpr int kButtonTextMargin = 4;
@@ -156,14 +160,14 @@ void CTesting::CreateControls() {
         const char* text;
         int x;
     };
-    const ButtonSpec buttons[] = {{&m_pStart, "Start(&R)", 350},
-                                  {&m_pCancel, "Cancel(&C)", 525},
-                                  {&m_pSave, "Save(&S)", 700},
-                                  {&m_pExit, "Exit(&E)", 875}};
+    const ButtonSpec buttons[] = {{&m_pStart, QT_TR_NOOP("Start(&R)"), 350},
+                                  {&m_pCancel, QT_TR_NOOP("Cancel(&C)"), 525},
+                                  {&m_pSave, QT_TR_NOOP("Save(&S)"), 700},
+                                  {&m_pExit, QT_TR_NOOP("Exit(&E)"), 875}};
     for (int i = 0; i < 4; ++i) {
         auto* button = new CBtnIcon(this);
         button->setGeometry(buttons[i].x, 542, 145, 45);
-        button->setText(QString::fromLatin1(buttons[i].text));
+        button->setText(tr(buttons[i].text));
         button->SetBitmaps(kFaceNormal, 0, kFacePressed, kFaceDisabled);
         button->SetIcons(kFirstIcon + i, kFirstDisabledIcon + i);
         button->SetPlacement(CBtnIcon::IconLeft);
@@ -189,6 +193,40 @@ void CTesting::CreateControls() {
     SetButtons(true, false, false, true);
     m_pMeterLeft->SetScaleColours(true);
     m_pMeterRight->SetScaleColours(true);
+    NameDisplays();
+}
+
+// The displays by the captions the dialog shows beside them; those the dialog paints itself
+// get stand-ins that read their values.
+void CTesting::NameDisplays() {
+    m_pClip->setAccessibleName(tr("Test animation"));
+    m_pWave->setAccessibleName(UiText(hv::texts::kCaptionCurves));
+    m_pMeterLeft->setAccessibleName(UiFilled(hv::texts::kCaptionMeter, {"1"}));
+    m_pMeterRight->setAccessibleName(UiFilled(hv::texts::kCaptionMeter, {"2"}));
+    m_pStagePicture->setAccessibleName(tr("Test stage"));
+    for (int k = 0; k < 4; ++k) {
+        const QRect bar(kBarsLeft, kBarsTop + kBarsPitch * k, kBarWidth,
+                        BitmapPicture(kFirstBarBitmap + 4 * k).height());
+        AddDrawnDisplay(this, bar, UiFilled(hv::texts::kCaptionLevel, {std::to_string(k + 1)}),
+                        [this, k] { return QStringLiteral("%1%").arg(m_levelBars[k]); });
+    }
+    AddDrawnDisplay(this, kCounterArea, tr("Counter"),
+                    [this] { return QString::number(m_nItemCounter); });
+    AddDrawnDisplay(this, kFieldDigitsArea, UiText(hv::texts::kCaptionDigits), [this] {
+        QString digits;
+        for (int digit : m_fieldDigits)
+            digits += digit >= 0 && digit <= 9 ? QChar(u'0' + digit) : QChar(u' ');
+        return digits.trimmed();
+    });
+    using T = hv::TraceModel;
+    AddDrawnDisplay(this, QRect(T::kLeft, T::kTop, T::kWidth, T::kHeight),
+                    UiText(hv::texts::kCaptionTrace), [this] {
+                        const auto columns = m_trace.VisibleColumns();
+                        if (columns.empty())
+                            return tr("Empty");
+                        const T::DrawnColumn& newest = columns.back();
+                        return tr("Newest stroke %1 pixels").arg(newest.bottom - newest.top);
+                    });
 }
 
 QString CTesting::DemoBanner() const {
@@ -228,7 +266,7 @@ bool CTesting::InitDialog() {
         return false;
     const std::string heading = m_pRun->PersonHeading(hv::OleNow());
     m_pLabels->SetPerson(QString::fromStdString(heading));
-    setWindowTitle(UiText(hv::texts::FillText(hv::texts::kTestingTitle, {heading})));
+    setWindowTitle(UiFilled(hv::texts::kTestingTitle, {heading}));
     m_pClip->Open(QPixmap(QString::fromLatin1(kClipPicture)), kClipFrameWidth);
     ShowStageImage(hv::TestRun::kIdleStage);
     m_pRun->StartPolling();
@@ -416,10 +454,9 @@ void CTesting::DrawLevelBars(QPainter& painter) const {
         const QRect textArea(kBarsLeft, y + 1, kBarWidth, 10);
         painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
                          QStringLiteral("%1%").arg(value));
-        painter.drawText(
-            textArea.adjusted(kLevelCaptionIndent, 0, 0, 0),
-            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-            UiText(hv::texts::FillText(hv::texts::kCaptionLevel, {std::to_string(k + 1)})));
+        painter.drawText(textArea.adjusted(kLevelCaptionIndent, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                         UiFilled(hv::texts::kCaptionLevel, {std::to_string(k + 1)}));
     }
 }
 

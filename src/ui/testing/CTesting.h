@@ -100,6 +100,7 @@ private:
     class Bridge;
 
     void CreateControls();
+    void NameDisplays();
     void OnStart();
     void OnCancel();
     void OnSave();

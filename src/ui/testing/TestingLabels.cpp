@@ -99,8 +99,7 @@ void TestingLabels::CreateCaptions(QWidget& dialog) {
     Caption(&dialog, UiText(hv::texts::kCaptionTrace), "traceCaption", kTraceCaption);
     Caption(&dialog, UiText(hv::texts::kCaptionDigits), "digitsCaption", kDigitsCaption);
     for (int i = 0; i < 2; ++i)
-        Caption(&dialog,
-                UiText(hv::texts::FillText(hv::texts::kCaptionMeter, {std::to_string(i + 1)})),
+        Caption(&dialog, UiFilled(hv::texts::kCaptionMeter, {std::to_string(i + 1)}),
                 i == 0 ? "meterCaption1" : "meterCaption2", kMeterCaptions[i], Qt::AlignCenter);
     QLabel* note = Caption(&dialog, UiText(hv::texts::kDisplaysNote), "displaysNote", kDisplaysNote,
                            Qt::AlignCenter);
@@ -118,9 +117,8 @@ void TestingLabels::CreateCaptions(QWidget& dialog) {
 }
 
 void TestingLabels::ShowTimeLeft(int ticks) {
-    m_pTimeLeft->setText(
-        UiText(hv::texts::FillText(hv::texts::kTestingTimeLeft,
-                                   {std::to_string(hv::TestRun::RemainingContactSeconds(ticks))})));
+    m_pTimeLeft->setText(UiFilled(hv::texts::kTestingTimeLeft,
+                                  {std::to_string(hv::TestRun::RemainingContactSeconds(ticks))}));
     m_pTimeLeft->show();
 }
 

@@ -49,15 +49,15 @@ void CChildPara::CreateControls() {
         (*picture)->setPixmap(BitmapPicture(kSidePicture));
         (*picture)->setScaledContents(true);
     }
-    const QString caption = QStringLiteral("Test datetime:");
+    const QString caption = tr("Test datetime:");
     m_pUpperLabel = AddLabel(ctl::view::UpperLabel, caption, kCaptionPixelSize, kLabelColour);
     m_pLowerLabel = AddLabel(ctl::view::LowerLabel, caption, kCaptionPixelSize, kLabelColour);
     m_pUpperDate = AddLabel(ctl::view::UpperDate, QString(), kDatePixelSize, kDateColour);
     m_pLowerDate = AddLabel(ctl::view::LowerDate, QString(), kDatePixelSize, kDateColour);
 
-    AddButton(ctl::view::ComparePrint, QStringLiteral("Print(&P)"), 221, &CChildPara::OnPrint);
-    AddButton(ctl::view::CompareSave, QStringLiteral("Save(&S)"), 222, &CChildPara::OnSave);
-    AddButton(ctl::view::CompareReturn, QStringLiteral("Return(&E)"), 223, &CChildPara::OnReturn);
+    AddButton(ctl::view::ComparePrint, tr("Print(&P)"), 221, &CChildPara::OnPrint);
+    AddButton(ctl::view::CompareSave, tr("Save(&S)"), 222, &CChildPara::OnSave);
+    AddButton(ctl::view::CompareReturn, tr("Return(&E)"), 223, &CChildPara::OnReturn);
 }
 
 QLabel* CChildPara::AddLabel(int id, const QString& text, int pixelHeight, const QColor& colour) {

@@ -4,6 +4,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "exchange/RegisterExport.h"
+#include "l10n/Translate.h"
 #include "print/DocumentJob.h"
 #include "printing/DocumentPlan.h"
 #include "ui/viewing/CExplorer.h"
@@ -90,6 +91,7 @@ void CChildReport::CreateControls() {
 
     m_pTree = new QTreeWidget(this);
     m_pTree->setObjectName(QStringLiteral("reportTree"));
+    m_pTree->setAccessibleName(tr("Reports"));
     m_pTree->setHeaderHidden(true);
     m_pTree->setRootIsDecorated(false);
     m_pTree->setIconSize({16, 16});
@@ -105,7 +107,7 @@ void CChildReport::CreateControls() {
 
     m_pComposite = new CBtnIcon(this);
     m_pComposite->setObjectName(QStringLiteral("compositeButton"));
-    m_pComposite->setText(QStringLiteral("Compositive Report"));
+    m_pComposite->setText(tr("Compositive Report"));
     m_pComposite->SetBitmaps(kCompositeNormal, kCompositeHover, kCompositePressed);
     m_pComposite->setFont(BoldFont(font(), kBoldPixelSize));
     connect(m_pComposite, &QAbstractButton::clicked, this, &CChildReport::OnComposite);
@@ -113,15 +115,14 @@ void CChildReport::CreateControls() {
     m_pBrowser = new CExplorer(this);
     m_pBrowser->setObjectName(QStringLiteral("browser"));
 
-    AddButton(ctl::view::FullPage, QStringLiteral("Full Page(&F)"), &CChildReport::OnFullPage);
-    AddButton(ctl::view::Print, QStringLiteral("Print(&P)"), &CChildReport::OnPrint);
-    AddButton(ctl::view::SaveReport, QStringLiteral("Save Report(&S)"),
-              &CChildReport::OnSaveReport);
-    AddButton(ctl::view::Return, QStringLiteral("Return(&R)"), &CChildReport::OnReturn);
+    AddButton(ctl::view::FullPage, tr("Full Page(&F)"), &CChildReport::OnFullPage);
+    AddButton(ctl::view::Print, tr("Print(&P)"), &CChildReport::OnPrint);
+    AddButton(ctl::view::SaveReport, tr("Save Report(&S)"), &CChildReport::OnSaveReport);
+    AddButton(ctl::view::Return, tr("Return(&R)"), &CChildReport::OnReturn);
     // After the buttons of the page, so they keep their places: the whole test, then its
     // results.
-    AddButton(ctl::view::PrintAll, QStringLiteral("Print All"), &CChildReport::OnPrintAll);
-    AddButton(ctl::view::SavePdf, QStringLiteral("Save PDF"), &CChildReport::OnSavePdf);
+    AddButton(ctl::view::PrintAll, tr("Print All"), &CChildReport::OnPrintAll);
+    AddButton(ctl::view::SavePdf, tr("Save PDF"), &CChildReport::OnSavePdf);
     GateButton(AddButton(ctl::view::ExportResults, UiText(hv::texts::kExportResultsButton),
                          &CChildReport::OnExportResults),
                hv::Action::ExportTestResults);
@@ -210,9 +211,9 @@ void CChildReport::OnPrint() {
 }
 
 void CChildReport::OnSaveReport() {
-    const QString proposed = FileDialog::OnDesktop(QStringLiteral("Reports.zip"));
-    const QString fileName = FileDialog::getSaveFileName(
-        this, QStringLiteral("Save report to"), proposed, QStringLiteral("Report archive (*.zip)"));
+    const QString proposed = FileDialog::OnDesktop(tr("Reports.zip"));
+    const QString fileName = FileDialog::getSaveFileName(this, tr("Save report to"), proposed,
+                                                         tr("Report archive (*.zip)"));
     if (fileName.isEmpty())
         return;
     const std::filesystem::path archive(fileName.toStdString());
@@ -233,7 +234,7 @@ void CChildReport::OnSaveReport() {
 void CChildReport::OnExportResults() {
     if (m_nMeasID == 0 || !ActionAllowed(hv::Action::ExportTestResults))
         return;
-    const QString proposed = FileDialog::OnDesktop(QStringLiteral("Results %1.csv").arg(m_nMeasID));
+    const QString proposed = FileDialog::OnDesktop(tr("Results %1.csv").arg(m_nMeasID));
     const QString fileName =
         FileDialog::getSaveFileName(this, UiText(hv::texts::kExportResultsCaption), proposed,
                                     UiText(hv::texts::kExportFileFilter));
@@ -276,7 +277,7 @@ void CChildReport::RunWholeTest(int id, bool (CChildReport::*work)()) {
 namespace {
 
 void ShowFilled(std::string_view text, std::initializer_list<std::string_view> values) {
-    hv::ShowMessage(hv::texts::FillText(text, values));
+    hv::ShowMessage(hv::texts::FillText(hv::Tr(text), values));
 }
 
 } // namespace
@@ -300,10 +301,9 @@ bool CChildReport::PrintWholeTest() {
 
 // The same document as a PDF file, on the paper the printer is set up for.
 bool CChildReport::SaveWholeTest() {
-    const QString proposed =
-        FileDialog::OnDesktop(QStringLiteral("Reports of test %1.pdf").arg(m_nMeasID));
-    const QString fileName = FileDialog::getSaveFileName(this, QStringLiteral("Save PDF"), proposed,
-                                                         QStringLiteral("PDF file (*.pdf)"));
+    const QString proposed = FileDialog::OnDesktop(tr("Reports of test %1.pdf").arg(m_nMeasID));
+    const QString fileName =
+        FileDialog::getSaveFileName(this, tr("Save PDF"), proposed, tr("PDF file (*.pdf)"));
     if (fileName.isEmpty())
         return false;
     const auto plan = hv::WholeTestPlan(m_nMeasID);

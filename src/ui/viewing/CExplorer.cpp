@@ -2,6 +2,7 @@
 
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "print/DocumentJob.h"
 #include "print/LocalPage.h"
 #include "ui/viewing/DocumentPrinting.h"
@@ -105,6 +106,7 @@ CExplorer::~CExplorer() = default;
 QWebEngineView* CExplorer::View() {
     if (m_pView == nullptr) {
         m_pView = new QWebEngineView(this);
+        m_pView->setAccessibleName(tr("Report page"));
         m_pView->setPage(new hv::LocalPage(QWebEngineProfile::defaultProfile(), m_pView));
         layout()->addWidget(m_pView);
         connect(m_pView, &QWebEngineView::loadFinished, this, [this](bool ok) {
@@ -200,7 +202,7 @@ bool CExplorer::RunPreview() {
 }
 
 void CExplorer::ShowPrintFailure(const QString& error) {
-    hv::ShowMessage(hv::texts::FillText(hv::texts::kPageNotPrinted, {error.toStdString()}));
+    hv::ShowMessage(hv::texts::FillText(hv::Tr(hv::texts::kPageNotPrinted), {error.toStdString()}));
 }
 
 // The page shown, made into a finished document and drawn on the printer; what failed, or
@@ -214,8 +216,8 @@ bool CExplorer::RunSaveAs() {
     const QString proposed = FileDialog::OnDesktop(
         m_saveName.isEmpty() ? QFileInfo(m_address.fileName()).fileName() : m_saveName);
     const QString fileName = FileDialog::getSaveFileName(
-        this, TitleFor(QStringLiteral("Save As")), proposed,
-        QStringLiteral("Web page, complete (*.htm *.html);;Web archive, single file (*.mhtml)"));
+        this, TitleFor(tr("Save As")), proposed,
+        tr("Web page, complete (*.htm *.html);;Web archive, single file (*.mhtml)"));
     if (fileName.isEmpty()) {
         emit commandFinished(SaveAs, false);
         return true;
@@ -239,8 +241,8 @@ void CExplorer::WatchSave(QWebEngineDownloadRequest* download) {
                     return;
                 const bool ok = download->state() == QWebEngineDownloadRequest::DownloadCompleted;
                 if (!ok)
-                    hv::ShowMessage(
-                        hv::texts::FillText(hv::texts::kPageNotSaved, {target.toStdString()}));
+                    hv::ShowMessage(hv::texts::FillText(hv::Tr(hv::texts::kPageNotSaved),
+                                                        {target.toStdString()}));
                 emit commandFinished(SaveAs, ok);
             });
 }

@@ -19,7 +19,7 @@ constexpr int kButtonGap = 6;
 
 CFullPage::CFullPage(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("fullPage"));
-    setWindowTitle(QStringLiteral("Full Page View"));
+    setWindowTitle(tr("Full Page View"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     // As big as the working area of the caller's screen, as the main frame is, also where
     // nothing maximises it; opened over the caller, so on its screen.
@@ -28,11 +28,11 @@ CFullPage::CFullPage(QWidget* parent) : QDialog(parent) {
     m_pBrowser = new CExplorer(this);
     m_pBrowser->setObjectName(QStringLiteral("browser"));
 
-    AddButton(ctl::view::FullPagePrint, QStringLiteral("Print(&P)"), CExplorer::Print);
-    AddButton(ctl::view::FullPagePreview, QStringLiteral("Preview(&V)"), CExplorer::PrintPreview);
-    AddButton(ctl::view::FullPageSave, QStringLiteral("Save(&S)"), CExplorer::SaveAs);
-    AddButton(ctl::view::FullPagePageSet, QStringLiteral("Page Set"), CExplorer::PageSetup);
-    QPushButton* exit = AddButton(ctl::view::Cancel, QStringLiteral("Exit(&E)"), 0);
+    AddButton(ctl::view::FullPagePrint, tr("Print(&P)"), CExplorer::Print);
+    AddButton(ctl::view::FullPagePreview, tr("Preview(&V)"), CExplorer::PrintPreview);
+    AddButton(ctl::view::FullPageSave, tr("Save(&S)"), CExplorer::SaveAs);
+    AddButton(ctl::view::FullPagePageSet, tr("Page Set"), CExplorer::PageSetup);
+    QPushButton* exit = AddButton(ctl::view::Cancel, tr("Exit(&E)"), 0);
     // Exit, Escape, Enter and the close box all end the view.
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     exit->setDefault(true);

@@ -23,7 +23,7 @@
 namespace {
 
 QString Filled(std::string_view text, int a, int b) {
-    return UiText(hv::texts::FillText(text, {std::to_string(a), std::to_string(b)}));
+    return UiFilled(text, {std::to_string(a), std::to_string(b)});
 }
 
 // The printer's range, counted from 0, within the document's pages.
@@ -72,8 +72,7 @@ hv::JobOptions JobOptionsOf(const QPrinter& printer) {
 }
 
 PrintOutcome JobFailure(const std::string& queue, const std::string& reason) {
-    return {PrintOutcome::Result::Failed,
-            UiText(hv::texts::FillText(hv::texts::kJobFailedReason, {queue, reason}))};
+    return {PrintOutcome::Result::Failed, UiFilled(hv::texts::kJobFailedReason, {queue, reason})};
 }
 
 // Waits for a followed job while the windows go on: until it is printed, has stopped or
@@ -92,10 +91,10 @@ PrintOutcome AwaitJob(PrintJobFollower* follower, QWidget* parent) {
     QObject::connect(follower, &PrintJobFollower::changed, &loop, settle);
     QObject::connect(follower, &PrintJobFollower::ended, &loop, settle);
     std::unique_ptr<QProgressDialog> dialog = MakeProgress(parent, 0);
-    dialog->setLabelText(UiText(last.text));
+    dialog->setLabelText(DataText(last.text));
     QObject::connect(
         follower, &PrintJobFollower::changed, dialog.get(),
-        [&](const hv::JobProgress& progress) { dialog->setLabelText(UiText(progress.text)); });
+        [&](const hv::JobProgress& progress) { dialog->setLabelText(DataText(progress.text)); });
     bool cancelled = false;
     QString cancelError;
     QObject::connect(dialog.get(), &QProgressDialog::canceled, &loop, [&] {
@@ -140,7 +139,7 @@ PrintOutcome CopyTo(const QString& pdf, const QString& target) {
     QFile::remove(target);
     if (!QFile::copy(pdf, target))
         return {PrintOutcome::Result::Failed,
-                UiText(hv::texts::FillText(hv::texts::kFileNotWritten, {target.toStdString()}))};
+                UiFilled(hv::texts::kFileNotWritten, {target.toStdString()})};
     return {};
 }
 
@@ -233,8 +232,7 @@ PrintOutcome PrintPlan(const hv::DocumentPlan& plan, QPrinter& printer, QWidget*
     hv::WorkFolder folder;
     std::string error;
     if (!folder.Create(hv::kReportsFolder, "print", error))
-        return {PrintOutcome::Result::Failed,
-                UiText(hv::texts::FillText(hv::texts::kPagesNotJoined, {error}))};
+        return {PrintOutcome::Result::Failed, UiFilled(hv::texts::kPagesNotJoined, {error})};
     hv::DocumentJob job(plan, hv::StationPrintOptions(printer.pageLayout()),
                         QString::fromStdString((folder.path() / "document.pdf").string()));
     if (!RunDocumentJob(job, parent, progress))

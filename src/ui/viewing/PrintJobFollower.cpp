@@ -1,6 +1,7 @@
 #include "ui/viewing/PrintJobFollower.h"
 
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "printing/PrintQueue.h"
 #include "ui/widgets/UiText.h"
 
@@ -22,7 +23,7 @@ PrintJobFollower::PrintJobFollower(std::string queue, int job, QObject* parent)
     m_timer.setInterval(kReadEvery);
     connect(&m_timer, &QTimer::timeout, this, &PrintJobFollower::Read);
     connect(&m_reading, &QFutureWatcher<Reading>::finished, this, &PrintJobFollower::OnRead);
-    PrintStatus::Instance().Tell(UiText(m_progress.text));
+    PrintStatus::Instance().Tell(DataText(m_progress.text));
     Read();
 }
 
@@ -45,15 +46,15 @@ void PrintJobFollower::Read() {
 void PrintJobFollower::OnRead() {
     const Reading reading = m_reading.result();
     hv::JobProgress progress =
-        reading.state
-            ? hv::ProgressOf(*reading.state, m_queue)
-            : hv::JobProgress{hv::JobPhase::Failed,
-                              hv::texts::FillText(hv::texts::kJobWaits, {m_queue, reading.error}),
-                              reading.error};
+        reading.state ? hv::ProgressOf(*reading.state, m_queue)
+                      : hv::JobProgress{hv::JobPhase::Failed,
+                                        hv::texts::FillText(hv::Tr(hv::texts::kJobWaits),
+                                                            {m_queue, reading.error}),
+                                        reading.error};
     const bool news = progress.phase != m_progress.phase || progress.text != m_progress.text;
     m_progress = std::move(progress);
     if (news) {
-        PrintStatus::Instance().Tell(UiText(m_progress.text));
+        PrintStatus::Instance().Tell(DataText(m_progress.text));
         emit changed(m_progress);
     }
     if (hv::HasEnded(m_progress.phase)) {

@@ -24,7 +24,7 @@ void ApplyGate(QAbstractButton* button) {
         if (button->isEnabled())
             button->setProperty(kClosedProperty, true);
         button->setEnabled(false);
-        button->setToolTip(UiText(*refusal));
+        button->setToolTip(DataText(*refusal));
         return;
     }
     if (button->property(kClosedProperty).toBool())

@@ -14,6 +14,10 @@ QString UiText(std::string_view text) {
     return DataText(hv::Tr(text));
 }
 
+QString UiFilled(std::string_view text, std::initializer_list<std::string_view> details) {
+    return DataText(hv::texts::FillText(hv::Tr(text), details));
+}
+
 QString DataText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -23,6 +27,5 @@ QString VersionLine() {
 }
 
 QString RegisterLine() {
-    return DataText(hv::texts::FillText(hv::Tr(hv::texts::kRegisterInUse),
-                                        {hv::DescribeDatabase(hv::ConfiguredDatabase())}));
+    return UiFilled(hv::texts::kRegisterInUse, {hv::DescribeDatabase(hv::ConfiguredDatabase())});
 }

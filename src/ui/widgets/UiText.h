@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 #include <string_view>
 
 // How windows get the texts they show: a text of the string table by its id, or one of the
@@ -8,6 +9,10 @@
 // text's details after UiText, never before (the filled text has no translation).
 QString UiText(int stringId);
 QString UiText(std::string_view text);
+
+// One of the program's own texts in the station's language with its details (data) put in
+// for "%1", "%2" ...: the text is translated first, then filled.
+QString UiFilled(std::string_view text, std::initializer_list<std::string_view> details);
 
 // Data as it is (a name, a path, a reason the system gave): UTF-8 into a QString, never
 // translated.
