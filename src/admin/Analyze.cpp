@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "analysis/AnalysisRun.h"
 
 #include <charconv>
@@ -26,12 +27,12 @@ bool AnalyseTest(hv::CAnalysisRun& run, std::int32_t measId) {
 int RunAnalyze(const AdminArgs& args) {
     std::int32_t measId = 0;
     if (args.size() != 1 || !ParseKey(args[0], measId)) {
-        std::cerr << "usage: halvoret-admin analyze MEASID\n";
+        std::cerr << UsageWord() << " halvoret-admin analyze MEASID\n";
         return 2;
     }
     hv::CAnalysisRun run(measId);
     const bool done = AnalyseTest(run, measId);
     for (const std::string& page : run.PagesWritten())
-        std::cout << "wrote " << page << '\n';
+        std::cout << Say(HV_TEXT("hv", "wrote %1"), {page}) << '\n';
     return done ? 0 : 1;
 }

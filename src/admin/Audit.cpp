@@ -1,5 +1,6 @@
 // halvoret-admin audit: the trail of who did what, listed, written to CSV, or verified.
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "TextTable.h"
 #include "access/Trail.h"
 #include "data/AdoDb.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* kAuditUsage =
-    "usage: halvoret-admin audit [--person EXAMERID] [--since YYYY-MM-DD] [--csv FILE]\n"
+    " halvoret-admin audit [--person EXAMERID] [--since YYYY-MM-DD] [--csv FILE]\n"
     "       halvoret-admin audit --verify\n";
 
 struct AuditArgs {
@@ -49,7 +50,9 @@ std::string Key(const std::optional<std::int32_t>& key) {
 
 void PrintEntries(const std::vector<hv::TrailEntry>& entries) {
     std::vector<std::vector<std::string>> rows{
-        {"ID", "AT", "STATION", "OPERATOR", "ACTION", "PERSON", "TEST", "GROUP", "DETAIL"}};
+        {Say(HV_TEXT("hv", "ID")), Say(HV_TEXT("hv", "AT")), Say(HV_TEXT("hv", "STATION")),
+         Say(HV_TEXT("hv", "OPERATOR")), Say(HV_TEXT("hv", "ACTION")), Say(HV_TEXT("hv", "PERSON")),
+         Say(HV_TEXT("hv", "TEST")), Say(HV_TEXT("hv", "GROUP")), Say(HV_TEXT("hv", "DETAIL"))}};
     for (const hv::TrailEntry& e : entries)
         rows.push_back({std::to_string(e.trailId), e.at, e.station, e.operatorName, e.action,
                         Key(e.examerId), Key(e.measId), Key(e.groupId), e.detail});
@@ -70,7 +73,9 @@ int Verify(hv::CAdoDb& db) {
 int List(hv::CAdoDb& db, const AuditArgs& args) {
     const auto entries = hv::ReadTrail(db, args.filter);
     if (!entries) {
-        std::cerr << "halvoret-admin: the trail could not be read: " << db.LastError() << '\n';
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the trail could not be read: %1"), {db.LastError()})
+                  << '\n';
         return 1;
     }
     if (args.csv) {
@@ -78,11 +83,13 @@ int List(hv::CAdoDb& db, const AuditArgs& args) {
             std::cerr << "halvoret-admin: " << written.message << '\n';
             return 1;
         }
-        std::cout << entries->size() << " entries were written to " << *args.csv << ".\n";
+        std::cout << Say(HV_TEXT("hv", "%1 entries were written to %2."),
+                         {std::to_string(entries->size()), *args.csv})
+                  << '\n';
         return 0;
     }
     if (entries->empty())
-        std::cout << "No entry of the trail fits.\n";
+        std::cout << Say(HV_TEXT("hv", "No entry of the trail fits.")) << '\n';
     else
         PrintEntries(*entries);
     return 0;
@@ -109,7 +116,7 @@ bool IsDay(const std::string& text) {
 int RunAudit(const AdminArgs& args) {
     AuditArgs parsed;
     if (!ParseAuditArgs(args, parsed)) {
-        std::cerr << kAuditUsage;
+        std::cerr << UsageWord() << kAuditUsage;
         return 2;
     }
     hv::CAdoDb db;

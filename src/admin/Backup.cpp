@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "backup/DatabaseBackup.h"
 #include "backup/ScheduledBackup.h"
 #include "data/DatabaseLocation.h"
@@ -21,7 +22,7 @@ int RunScheduledBackupCommand() {
 
 int RunBackup(const AdminArgs& args) {
     if (args.size() != 1) {
-        std::cerr << "usage: halvoret-admin backup ZIP | --scheduled\n";
+        std::cerr << UsageWord() << " halvoret-admin backup ZIP | --scheduled\n";
         return 2;
     }
     if (args[0] == "--scheduled")
@@ -33,6 +34,6 @@ int RunBackup(const AdminArgs& args) {
         return 1;
     if (result.damaged)
         return 3;
-    std::cout << hv::LoadString(hv::ids::BackupFinished) << '\n';
+    std::cout << hv::Tr(hv::LoadString(hv::ids::BackupFinished)) << '\n';
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "PasswordInput.h"
 #include "backup/BackupKey.h"
 #include "data/DatabaseLocation.h"
@@ -8,7 +9,8 @@
 namespace {
 
 void PrintBackupKeyUsage() {
-    std::cerr << "usage: halvoret-admin backup-key new KEYFILE [--passphrase-stdin]\n"
+    std::cerr << UsageWord()
+              << " halvoret-admin backup-key new KEYFILE [--passphrase-stdin]\n"
                  "       halvoret-admin backup-key remove\n";
 }
 

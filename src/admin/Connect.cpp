@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "access/Accounts.h"
 #include "access/RegisterVersion.h"
 #include "common/StationSettings.h"
@@ -12,14 +13,17 @@
 namespace {
 
 void PrintConnectUsage() {
-    std::cerr << "usage: halvoret-admin connect URL\n"
+    std::cerr << UsageWord()
+              << " halvoret-admin connect URL\n"
                  "       halvoret-admin connect --local\n";
 }
 
 // Says that the server refused this role the register; false.
 bool RefusedToRead(const std::string& where, const hv::CAdoDb& db) {
-    std::cerr << "halvoret-admin: " << where
-              << " refused to let this role read the register: " << db.LastError() << '\n';
+    std::cerr << "halvoret-admin: "
+              << Say(HV_TEXT("hv", "%1 refused to let this role read the register: %2"),
+                     {where, db.LastError()})
+              << '\n';
     return false;
 }
 
@@ -32,8 +36,11 @@ bool CheckRegister(const std::string& url) {
     if (!OpenServerRegister(db, url))
         return false;
     if (const auto problem = hv::SchemaProblem(db)) {
-        std::cerr << "halvoret-admin: " << where << " does not hold the register: " << *problem
-                  << ". Create it with halvoret-admin init-db URL or migrate FILE URL.\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "%1 does not hold the register: %2. Create it with "
+                                       "halvoret-admin init-db URL or migrate FILE URL."),
+                         {where, *problem})
+                  << '\n';
         return false;
     }
     // A register this program cannot use yet, or no longer, is not named in halvoret.ini.
@@ -66,9 +73,11 @@ bool WriteUrl(std::optional<std::string_view> url) {
 
 void WarnAboutEnvironment() {
     if (const char* named = std::getenv(hv::kDatabaseEnvironment); named && *named)
-        std::cerr << "halvoret-admin: note: " << hv::kDatabaseEnvironment
-                  << " is set in this environment and names the register ahead of "
-                  << hv::kStationSettingsFile << ".\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "note: %1 is set in this environment and names the "
+                                       "register ahead of %2."),
+                         {hv::kDatabaseEnvironment, hv::kStationSettingsFile})
+                  << '\n';
 }
 
 } // namespace
@@ -77,8 +86,10 @@ bool OpenServerRegister(hv::CAdoDb& db, const std::string& url) {
     db.KeepFailures(true);
     if (db.Open(url))
         return true;
-    std::cerr << "halvoret-admin: cannot connect to " << hv::DescribeDatabase(hv::LocationOf(url))
-              << ": " << db.LastError() << '\n';
+    std::cerr << "halvoret-admin: "
+              << Say(HV_TEXT("hv", "cannot connect to %1: %2"),
+                     {hv::DescribeDatabase(hv::LocationOf(url)), db.LastError()})
+              << '\n';
     return false;
 }
 
@@ -86,8 +97,10 @@ bool OpenConfiguredRegister(hv::CAdoDb& db) {
     db.KeepFailures(true);
     if (db.Open())
         return true;
-    std::cerr << "halvoret-admin: cannot open " << hv::DescribeDatabase(hv::ConfiguredDatabase())
-              << ": " << db.LastError() << '\n';
+    std::cerr << "halvoret-admin: "
+              << Say(HV_TEXT("hv", "cannot open %1: %2"),
+                     {hv::DescribeDatabase(hv::ConfiguredDatabase()), db.LastError()})
+              << '\n';
     return false;
 }
 
@@ -96,7 +109,7 @@ bool CheckServerUrl(const std::string& url) {
     if (!problem)
         return true;
     const std::string shown = hv::UrlWithoutPassword(url);
-    std::cerr << "halvoret-admin: " << shown << " is not a database URL";
+    std::cerr << "halvoret-admin: " << Say(HV_TEXT("hv", "%1 is not a database URL"), {shown});
     // The reason may quote a piece of what was hidden.
     if (shown == url)
         std::cerr << " (" << *problem << ")";
@@ -112,29 +125,35 @@ int RunConnect(const AdminArgs& args) {
     if (args[0] == "--local") {
         if (!WriteUrl(std::nullopt))
             return 1;
-        std::cout << hv::kStationSettingsFile << " names no server: this station uses "
-                  << hv::kLocalDatabasePath << " again.\n";
+        std::cout << Say(HV_TEXT("hv", "%1 names no server: this station uses %2 again."),
+                         {hv::kStationSettingsFile, hv::kLocalDatabasePath})
+                  << '\n';
         WarnAboutEnvironment();
         return 0;
     }
     const std::string& url = args[0];
     // A password is refused before anything of the URI is shown.
     if (hv::UrlHoldsPassword(url) || hv::UrlWithoutPassword(url) != url) {
-        std::cerr << "halvoret-admin: the URL holds a password, and passwords are never "
-                     "stored. Leave it out: the program asks for it, or libpq finds it in "
-                     "~/.pgpass.\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the URL holds a password, and passwords are never "
+                                       "stored. Leave it out: the program asks for it, or libpq "
+                                       "finds it in ~/.pgpass."))
+                  << '\n';
         return 2;
     }
     if (!CheckServerUrl(url)) {
-        std::cerr << "halvoret-admin: write it as postgresql://ROLE@HOST/DATABASE, for example "
-                     "postgresql://station@server/halvoret?sslmode=verify-full\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "write it as postgresql://ROLE@HOST/DATABASE, for example "
+                                       "postgresql://station@server/halvoret?sslmode=verify-full"))
+                  << '\n';
         return 2;
     }
     if (!CheckRegister(url) || !WriteUrl(url))
         return 1;
-    std::cout << hv::kStationSettingsFile << " now names "
-              << hv::DescribeDatabase(hv::LocationOf(url))
-              << ": this station uses it from the program's next start.\n";
+    std::cout << Say(HV_TEXT("hv", "%1 now names %2: this station uses it from the program's "
+                                   "next start."),
+                     {hv::kStationSettingsFile, hv::DescribeDatabase(hv::LocationOf(url))})
+              << '\n';
     WarnAboutEnvironment();
     return 0;
 }

@@ -1,6 +1,7 @@
 // halvoret-admin erase: persons erased from the register with their tests, stored values and
 // pages, one by key or every person not tested since a day.
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "data/AdoDb.h"
 #include "persons/Erasure.h"
 
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kEraseUsage = "usage: halvoret-admin erase EXAMERID --yes | --dry-run\n"
+constexpr const char* kEraseUsage = " halvoret-admin erase EXAMERID --yes | --dry-run\n"
                                     "       halvoret-admin erase --not-tested-since YYYY-MM-DD "
                                     "--yes | --dry-run\n";
 
@@ -54,18 +55,32 @@ void PrintPersons(const hv::ErasureResult& result, bool dryRun) {
     std::size_t tests = 0;
     long rows = 0;
     for (const hv::ErasedTests& person : result.persons) {
-        std::cout << (dryRun ? "would erase person " : "erased person ") << person.examerId << ": "
-                  << person.measIds.size() << " tests";
-        if (!person.measIds.empty())
-            std::cout << " (" << KeyList(person.measIds) << ")";
-        std::cout << ", " << person.valueRows << " value rows\n";
+        const std::string id = std::to_string(person.examerId);
+        const std::string count = std::to_string(person.measIds.size());
+        const std::string valueRows = std::to_string(person.valueRows);
+        if (person.measIds.empty())
+            std::cout << Say(dryRun
+                                 ? HV_TEXT("hv", "would erase person %1: %2 tests, %3 value rows")
+                                 : HV_TEXT("hv", "erased person %1: %2 tests, %3 value rows"),
+                             {id, count, valueRows});
+        else
+            std::cout << Say(dryRun
+                                 ? HV_TEXT("hv", "would erase person %1: %2 tests (%3), %4 "
+                                                 "value rows")
+                                 : HV_TEXT("hv", "erased person %1: %2 tests (%3), %4 value rows"),
+                             {id, count, KeyList(person.measIds), valueRows});
+        std::cout << '\n';
         tests += person.measIds.size();
         rows += person.valueRows;
     }
-    std::cout << (dryRun ? "would erase " : "erased ") << result.persons.size() << " persons, "
-              << tests << " tests, " << rows << " value rows";
-    if (!dryRun)
-        std::cout << ", " << result.pagesRemoved << " pages";
+    const std::string persons = std::to_string(result.persons.size());
+    if (dryRun)
+        std::cout << Say(HV_TEXT("hv", "would erase %1 persons, %2 tests, %3 value rows"),
+                         {persons, std::to_string(tests), std::to_string(rows)});
+    else
+        std::cout << Say(HV_TEXT("hv", "erased %1 persons, %2 tests, %3 value rows, %4 pages"),
+                         {persons, std::to_string(tests), std::to_string(rows),
+                          std::to_string(result.pagesRemoved)});
     std::cout << '\n';
 }
 
@@ -76,12 +91,15 @@ std::optional<std::vector<std::int32_t>> ChosenPersons(hv::CAdoDb& db, const Era
     const std::optional<hv::PersonsNotTested> found =
         hv::FindPersonsNotTestedSince(db, *args.day, error);
     if (!found) {
-        std::cerr << "halvoret-admin: the persons cannot be read (" << error << ")\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the persons cannot be read (%1)"), {error}) << '\n';
         return std::nullopt;
     }
     for (const std::int32_t examerId : found->undated)
-        std::cout << "kept person " << examerId
-                  << ": no test and no date of registration in the register\n";
+        std::cout << Say(HV_TEXT("hv", "kept person %1: no test and no date of registration in "
+                                       "the register"),
+                         {std::to_string(examerId)})
+                  << '\n';
     return found->older;
 }
 
@@ -90,13 +108,15 @@ std::optional<std::vector<std::int32_t>> ChosenPersons(hv::CAdoDb& db, const Era
 int RunErase(const AdminArgs& args) {
     EraseArgs parsed;
     if (!ParseEraseArgs(args, parsed)) {
-        std::cerr << kEraseUsage;
+        std::cerr << UsageWord() << kEraseUsage;
         return 2;
     }
     if (!parsed.confirmed && !parsed.dryRun) {
-        std::cerr << "halvoret-admin: erase deletes persons with their tests, values and pages "
-                     "for good; nothing was changed. Run it again with --yes to confirm, or "
-                     "with --dry-run to list them.\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "erase deletes persons with their tests, values and pages "
+                                       "for good; nothing was changed. Run it again with --yes to "
+                                       "confirm, or with --dry-run to list them."))
+                  << '\n';
         return 2;
     }
     hv::CAdoDb db;
@@ -108,7 +128,9 @@ int RunErase(const AdminArgs& args) {
     const hv::ErasureResult result = hv::ErasePersons(db, *persons, parsed.dryRun);
     if (!result.erased) {
         std::cerr << "halvoret-admin: " << result.message
-                  << (result.unknown.empty() ? " Nothing was erased." : "") << '\n';
+                  << (result.unknown.empty() ? " " + Say(HV_TEXT("hv", "Nothing was erased."))
+                                             : std::string())
+                  << '\n';
         return 1;
     }
     PrintPersons(result, parsed.dryRun);

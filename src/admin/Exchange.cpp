@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "data/OperatorTexts.h"
 #include "exchange/PersonImport.h"
 #include "exchange/RegisterExport.h"
@@ -11,8 +12,8 @@
 namespace {
 
 constexpr const char* kImportUsage =
-    "usage: halvoret-admin import-persons [--create-group] [--dry-run] GROUP FILE\n";
-constexpr const char* kExportUsage = "usage: halvoret-admin export persons GROUP FILE\n"
+    " halvoret-admin import-persons [--create-group] [--dry-run] GROUP FILE\n";
+constexpr const char* kExportUsage = " halvoret-admin export persons GROUP FILE\n"
                                      "       halvoret-admin export results MEASID FILE\n"
                                      "       halvoret-admin export summary GROUP FILE\n"
                                      "       halvoret-admin export history EXAMERID FILE\n";
@@ -72,7 +73,7 @@ int ChosenGroup(const std::string& spec, bool createGroup, hv::ImportTarget& tar
 int RunImportPersons(const AdminArgs& args) {
     ImportOptions options;
     if (!ParseImportArgs(args, options)) {
-        std::cerr << kImportUsage;
+        std::cerr << UsageWord() << kImportUsage;
         return 2;
     }
     hv::ImportTarget target;
@@ -82,7 +83,8 @@ int RunImportPersons(const AdminArgs& args) {
     handlers.row = [](hv::ImportRow& row) {
         if (row.status != hv::ImportStatus::Valid)
             (row.status == hv::ImportStatus::Invalid ? std::cerr : std::cout)
-                << hv::texts::FillText(hv::texts::kOnLine, {std::to_string(row.line), row.message})
+                << hv::texts::FillText(hv::Tr(hv::texts::kOnLine),
+                                       {std::to_string(row.line), row.message})
                 << '\n';
         return true;
     };
@@ -97,15 +99,15 @@ int RunImportPersons(const AdminArgs& args) {
         return 1;
     if (summary.invalid > 0) {
         std::cerr << "halvoret-admin: "
-                  << hv::texts::FillText(hv::texts::kImportNothing,
+                  << hv::texts::FillText(hv::Tr(hv::texts::kImportNothing),
                                          {std::to_string(summary.invalid)})
                   << '\n';
         return 1;
     }
     const std::string valid = std::to_string(summary.valid);
     const std::string duplicates = std::to_string(summary.duplicates);
-    std::cout << hv::texts::FillText(options.dryRun ? hv::texts::kImportDryRun
-                                                    : hv::texts::kImportDone,
+    std::cout << hv::texts::FillText(options.dryRun ? hv::Tr(hv::texts::kImportDryRun)
+                                                    : hv::Tr(hv::texts::kImportDone),
                                      {valid, target.groupName, duplicates})
               << '\n';
     return 0;
@@ -113,7 +115,7 @@ int RunImportPersons(const AdminArgs& args) {
 
 int RunExport(const AdminArgs& args) {
     if (args.size() != 3) {
-        std::cerr << kExportUsage;
+        std::cerr << UsageWord() << kExportUsage;
         return 2;
     }
     const std::string& what = args[0];
@@ -122,14 +124,14 @@ int RunExport(const AdminArgs& args) {
     if (what == "results") {
         std::int32_t measId = 0;
         if (!ParseKey(args[1], measId)) {
-            std::cerr << kExportUsage;
+            std::cerr << UsageWord() << kExportUsage;
             return 2;
         }
         outcome = hv::ExportResults(measId, file);
     } else if (what == "history") {
         std::int32_t examerId = 0;
         if (!ParseKey(args[1], examerId)) {
-            std::cerr << kExportUsage;
+            std::cerr << UsageWord() << kExportUsage;
             return 2;
         }
         const hv::HistoryLoad load = hv::LoadHistory(examerId);
@@ -145,7 +147,7 @@ int RunExport(const AdminArgs& args) {
         outcome = what == "persons" ? hv::ExportPersons(target.groupId, file)
                                     : hv::ExportSummary(target.groupId, file);
     } else {
-        std::cerr << kExportUsage;
+        std::cerr << UsageWord() << kExportUsage;
         return 2;
     }
     if (!outcome.written) {
@@ -153,7 +155,8 @@ int RunExport(const AdminArgs& args) {
             std::cerr << "halvoret-admin: " << outcome.message << '\n';
         return 1;
     }
-    std::cout << hv::texts::FillText(hv::texts::kExportDone, {std::to_string(outcome.rows), file})
+    std::cout << hv::texts::FillText(hv::Tr(hv::texts::kExportDone),
+                                     {std::to_string(outcome.rows), file})
               << '\n';
     return 0;
 }

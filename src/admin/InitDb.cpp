@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "data/AdoDb.h"
 #include "data/DatabaseLocation.h"
 #include "data/DeliveredDatabase.h"
@@ -10,7 +11,8 @@
 namespace {
 
 void PrintInitDbUsage() {
-    std::cerr << "usage: halvoret-admin init-db PATH\n"
+    std::cerr << UsageWord()
+              << " halvoret-admin init-db PATH\n"
                  "       halvoret-admin init-db URL [--station-role NAME]\n";
 }
 
@@ -28,12 +30,14 @@ int GrantRights(const std::string& url, const std::string& role) {
         return 1;
     }
     if (!hv::GrantStationRights(db, role, error)) {
-        std::cerr << "halvoret-admin: the rights of " << role << " were not granted: " << error
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the rights of %1 were not granted: %2"), {role, error})
                   << '\n';
         return 1;
     }
-    std::cout << "granted " << role << " the rights of a station on "
-              << hv::DescribeDatabase(hv::LocationOf(url)) << '\n';
+    std::cout << Say(HV_TEXT("hv", "granted %1 the rights of a station on %2"),
+                     {role, hv::DescribeDatabase(hv::LocationOf(url))})
+              << '\n';
     return 0;
 }
 
@@ -75,6 +79,8 @@ int RunInitDb(const AdminArgs& args) {
         std::cerr << "halvoret-admin: " << error << '\n';
         return 1;
     }
-    std::cout << "created the register in " << hv::DescribeDatabase(hv::LocationOf(target)) << '\n';
+    std::cout << Say(HV_TEXT("hv", "created the register in %1"),
+                     {hv::DescribeDatabase(hv::LocationOf(target))})
+              << '\n';
     return role.empty() ? 0 : GrantRights(target, role);
 }

@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "access/RegisterVersion.h"
 #include "data/AdoDb.h"
 #include "data/DatabaseLocation.h"
@@ -15,7 +16,8 @@ namespace {
 bool OpenSource(hv::CAdoDb& db, const std::string& file) {
     db.KeepFailures(true);
     if (!std::filesystem::is_regular_file(file)) {
-        std::cerr << "halvoret-admin: there is no database file " << file << '\n';
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "there is no database file %1"), {file}) << '\n';
         return false;
     }
     if (!db.Open(file)) {
@@ -23,7 +25,8 @@ bool OpenSource(hv::CAdoDb& db, const std::string& file) {
         return false;
     }
     if (const auto problem = hv::SchemaProblem(db)) {
-        std::cerr << "halvoret-admin: " << file << " is not a register: " << *problem << '\n';
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "%1 is not a register: %2"), {file, *problem}) << '\n';
         return false;
     }
     // A file of an older version moves to the server as this program's register.
@@ -36,8 +39,10 @@ bool OpenSource(hv::CAdoDb& db, const std::string& file) {
         std::cout << upgrade.message << '\n';
     // A damaged file would carry its damage, or only part of its rows, onto the server.
     if (const auto damage = hv::RegisterDamage(db)) {
-        std::cerr << "halvoret-admin: " << hv::DamagedRegisterText(db, *damage)
-                  << " Nothing was migrated: restore the latest backup into the file first.\n";
+        std::cerr << "halvoret-admin: " << hv::DamagedRegisterText(db, *damage) << ' '
+                  << Say(HV_TEXT("hv", "Nothing was migrated: restore the latest backup into the "
+                                       "file first."))
+                  << '\n';
         return false;
     }
     return true;
@@ -53,9 +58,11 @@ bool OpenEmptyTarget(hv::CAdoDb& db, const std::string& url) {
         return false;
     }
     if (!tables->empty()) {
-        std::cerr << "halvoret-admin: refusing to migrate into " << where
-                  << ": it already holds tables of the register (" << tables->front()
-                  << " ...); migrate needs an empty database\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "refusing to migrate into %1: it already holds tables of "
+                                       "the register (%2 ...); migrate needs an empty database"),
+                         {where, tables->front()})
+                  << '\n';
         return false;
     }
     return true;
@@ -65,7 +72,7 @@ bool OpenEmptyTarget(hv::CAdoDb& db, const std::string& url) {
 
 int RunMigrate(const AdminArgs& args) {
     if (args.size() != 2 || hv::IsServerUrl(args[0]) || !hv::IsServerUrl(args[1])) {
-        std::cerr << "usage: halvoret-admin migrate FILE URL\n";
+        std::cerr << UsageWord() << " halvoret-admin migrate FILE URL\n";
         return 2;
     }
     const std::string& file = args[0];
@@ -82,17 +89,22 @@ int RunMigrate(const AdminArgs& args) {
                       hv::CreateRegisterTables(target, error) &&
                       hv::CopyRegister(source, target, copied, error) && target.Execute("COMMIT");
     if (!done) {
-        std::cerr << "halvoret-admin: the migration failed, nothing was written: "
-                  << (error.empty() ? target.LastError() : error) << '\n';
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the migration failed, nothing was written: %1"),
+                         {error.empty() ? target.LastError() : error})
+                  << '\n';
         return 1;
     }
     source.Execute("ROLLBACK");
     std::int64_t rows = 0;
     for (const hv::CopiedTable& table : copied) {
-        std::cout << table.table << ": " << table.rows << " rows\n";
+        std::cout << Say(HV_TEXT("hv", "%1: %2 rows"), {table.table, std::to_string(table.rows)})
+                  << '\n';
         rows += table.rows;
     }
-    std::cout << "migrated " << file << " to " << hv::DescribeDatabase(hv::LocationOf(url)) << ": "
-              << copied.size() << " tables, " << rows << " rows, every key kept\n";
+    std::cout << Say(HV_TEXT("hv", "migrated %1 to %2: %3 tables, %4 rows, every key kept"),
+                     {file, hv::DescribeDatabase(hv::LocationOf(url)),
+                      std::to_string(copied.size()), std::to_string(rows)})
+              << '\n';
     return 0;
 }

@@ -1,5 +1,6 @@
 // halvoret-admin operator: the operator accounts of the register.
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "PasswordInput.h"
 #include "TextTable.h"
 #include "access/Accounts.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* kOperatorUsage =
-    "usage: halvoret-admin operator add NAME --role admin|operator [--password-stdin]\n"
+    " halvoret-admin operator add NAME --role admin|operator [--password-stdin]\n"
     "       halvoret-admin operator list\n"
     "       halvoret-admin operator disable NAME\n"
     "       halvoret-admin operator enable NAME\n"
@@ -77,19 +78,22 @@ int WithNewPassword(const AccountArgs& account, const std::string& done, Change 
 int AddAccount(const AccountArgs& account) {
     const auto role = hv::ParseRole(*account.role);
     if (!role) {
-        std::cerr << "halvoret-admin: the role is admin or operator, not '" << *account.role
-                  << "'\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the role is admin or operator, not '%1'"), {*account.role})
+                  << '\n';
         return 2;
     }
-    return WithNewPassword(account,
-                           "added the " + std::string(hv::RoleTitle(*role)) + " " + account.name,
-                           [&](hv::CAdoDb& db, const std::string& password) {
-                               return hv::AddAccount(db, account.name, *role, password);
-                           });
+    return WithNewPassword(
+        account,
+        Say(HV_TEXT("hv", "added the %1 %2"), {hv::Tr(hv::RoleTitle(*role)), account.name}),
+        [&](hv::CAdoDb& db, const std::string& password) {
+            return hv::AddAccount(db, account.name, *role, password);
+        });
 }
 
 int SetPassword(const AccountArgs& account) {
-    return WithNewPassword(account, "the password of " + account.name + " was changed",
+    return WithNewPassword(account,
+                           Say(HV_TEXT("hv", "the password of %1 was changed"), {account.name}),
                            [&](hv::CAdoDb& db, const std::string& password) {
                                return hv::SetAccountPassword(db, account.name, password);
                            });
@@ -99,8 +103,9 @@ int SetActive(const AccountArgs& account, bool active) {
     hv::CAdoDb db;
     if (!OpenConfiguredRegister(db))
         return 1;
-    return Report(hv::SetAccountActive(db, account.name, active),
-                  (active ? "enabled " : "disabled ") + account.name);
+    return Report(
+        hv::SetAccountActive(db, account.name, active),
+        Say(active ? HV_TEXT("hv", "enabled %1") : HV_TEXT("hv", "disabled %1"), {account.name}));
 }
 
 int ListAccounts() {
@@ -109,17 +114,22 @@ int ListAccounts() {
         return 1;
     const auto accounts = hv::ListAccounts(db);
     if (!accounts) {
-        std::cerr << "halvoret-admin: the accounts could not be read: " << db.LastError() << '\n';
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the accounts could not be read: %1"), {db.LastError()})
+                  << '\n';
         return 1;
     }
     if (accounts->empty()) {
-        std::cout << "The register has no operator accounts: nobody needs to sign in.\n";
+        std::cout << Say(HV_TEXT("hv", "The register has no operator accounts: nobody needs to "
+                                       "sign in."))
+                  << '\n';
         return 0;
     }
-    std::vector<std::vector<std::string>> rows{{"NAME", "ROLE", "ACTIVE"}};
+    std::vector<std::vector<std::string>> rows{
+        {Say(HV_TEXT("hv", "NAME")), Say(HV_TEXT("hv", "ROLE")), Say(HV_TEXT("hv", "ACTIVE"))}};
     for (const hv::Account& account : *accounts)
-        rows.push_back(
-            {account.name, std::string(hv::RoleKey(account.role)), account.active ? "yes" : "no"});
+        rows.push_back({account.name, std::string(hv::RoleKey(account.role)),
+                        Say(account.active ? HV_TEXT("hv", "yes") : HV_TEXT("hv", "no"))});
     PrintTable(std::cout, rows);
     return 0;
 }
@@ -137,6 +147,6 @@ int RunOperator(const AdminArgs& args) {
         return SetPassword(account);
     if ((what == "disable" || what == "enable") && ParseAccountArgs(args, false, false, account))
         return SetActive(account, what == "enable");
-    std::cerr << kOperatorUsage;
+    std::cerr << UsageWord() << kOperatorUsage;
     return 2;
 }

@@ -1,5 +1,6 @@
 #include "PasswordInput.h"
 
+#include "AdminText.h"
 #include "TerminalPrompt.h"
 
 #include <iostream>
@@ -8,9 +9,11 @@ namespace {
 
 // Nobody answered: no terminal (a script, a scheduled job), or an empty answer.
 void SayNotGiven(const std::string& what) {
-    std::cerr << "halvoret-admin: " << what
-              << " was not given: type it on the terminal, or give it on standard input "
-                 "with --password-stdin.\n";
+    std::cerr << "halvoret-admin: "
+              << Say(HV_TEXT("hv", "%1 was not given: type it on the terminal, or give it on "
+                                   "standard input with --password-stdin."),
+                     {what})
+              << '\n';
 }
 
 } // namespace
@@ -29,13 +32,15 @@ std::optional<std::string> SignInPassword(const std::string& name, bool fromInpu
                                           const std::optional<std::string>& line) {
     if (fromInput) {
         if (!line)
-            std::cerr << "halvoret-admin: standard input ended before the password of " << name
-                      << ".\n";
+            std::cerr << "halvoret-admin: "
+                      << Say(HV_TEXT("hv", "standard input ended before %1."),
+                             {Say(HV_TEXT("hv", "the password of %1"), {name})})
+                      << '\n';
         return line;
     }
-    const auto answer = AskHidden("Password of " + name + ": ");
+    const auto answer = AskHidden(Say(HV_TEXT("hv", "Password of %1: "), {name}));
     if (!answer)
-        SayNotGiven("the password of " + name);
+        SayNotGiven(Say(HV_TEXT("hv", "the password of %1"), {name}));
     return answer;
 }
 
@@ -50,7 +55,8 @@ std::optional<std::string> NewSecret(const std::string& what, const std::string&
     if (fromInput) {
         const auto line = ReadInputLine();
         if (!line)
-            std::cerr << "halvoret-admin: standard input ended before " << what << ".\n";
+            std::cerr << "halvoret-admin: "
+                      << Say(HV_TEXT("hv", "standard input ended before %1."), {what}) << '\n';
         return line;
     }
     const auto first = AskHidden(question);
@@ -60,7 +66,8 @@ std::optional<std::string> NewSecret(const std::string& what, const std::string&
     }
     const auto second = AskHidden(again);
     if (second != first) {
-        std::cerr << "halvoret-admin: the two " << kind << " differ; nothing was changed.\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the two %1 differ; nothing was changed."), {kind}) << '\n';
         return std::nullopt;
     }
     return first;
@@ -69,24 +76,29 @@ std::optional<std::string> NewSecret(const std::string& what, const std::string&
 } // namespace
 
 std::optional<std::string> NewPassword(const std::string& name, bool fromInput) {
-    return NewSecret("the new password of " + name, "passwords", "New password of " + name + ": ",
-                     "The same password again: ", fromInput);
+    return NewSecret(Say(HV_TEXT("hv", "the new password of %1"), {name}),
+                     Say(HV_TEXT("hv", "passwords")),
+                     Say(HV_TEXT("hv", "New password of %1: "), {name}),
+                     Say(HV_TEXT("hv", "The same password again: ")), fromInput);
 }
 
 std::optional<std::string> NewPassphrase(bool fromInput) {
-    return NewSecret("the passphrase of the key file", "passphrases",
-                     "Passphrase of the new key file: ", "The same passphrase again: ", fromInput);
+    return NewSecret(Say(HV_TEXT("hv", "the passphrase of the key file")),
+                     Say(HV_TEXT("hv", "passphrases")),
+                     Say(HV_TEXT("hv", "Passphrase of the new key file: ")),
+                     Say(HV_TEXT("hv", "The same passphrase again: ")), fromInput);
 }
 
 std::optional<std::string> KeyFilePassphrase(const std::string& keyFile, bool fromInput) {
-    const std::string what = "the passphrase of " + keyFile;
+    const std::string what = Say(HV_TEXT("hv", "the passphrase of %1"), {keyFile});
     if (fromInput) {
         const auto line = ReadInputLine();
         if (!line)
-            std::cerr << "halvoret-admin: standard input ended before " << what << ".\n";
+            std::cerr << "halvoret-admin: "
+                      << Say(HV_TEXT("hv", "standard input ended before %1."), {what}) << '\n';
         return line;
     }
-    const auto answer = AskHidden("Passphrase of " + keyFile + ": ");
+    const auto answer = AskHidden(Say(HV_TEXT("hv", "Passphrase of %1: "), {keyFile}));
     if (!answer)
         SayNotGiven(what);
     return answer;

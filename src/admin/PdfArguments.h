@@ -25,9 +25,9 @@ struct PrintArguments {
     int copies = 1;
 };
 
-constexpr const char* kPrintUsage = "usage: halvoret-admin print MEASID [--printer NAME] "
+constexpr const char* kPrintUsage = " halvoret-admin print MEASID [--printer NAME] "
                                     "[--copies N]\n";
-constexpr const char* kPersonRecordUsage = "usage: halvoret-admin person-record EXAMERID FOLDER\n";
+constexpr const char* kPersonRecordUsage = " halvoret-admin person-record EXAMERID FOLDER\n";
 
 // The arguments of "history": EXAMERID FILE.pdf, optionally --report N for one report.
 struct HistoryArguments {
@@ -35,8 +35,7 @@ struct HistoryArguments {
     std::string target;
     std::optional<int> report;
 };
-constexpr const char* kHistoryUsage =
-    "usage: halvoret-admin history EXAMERID FILE.pdf [--report N]\n";
+constexpr const char* kHistoryUsage = " halvoret-admin history EXAMERID FILE.pdf [--report N]\n";
 
 bool ParsePdfArguments(const AdminArgs& args, PdfArguments& parsed);
 bool ParsePersonRecordArguments(const AdminArgs& args, PersonRecordArguments& parsed);

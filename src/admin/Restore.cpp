@@ -1,4 +1,5 @@
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "PasswordInput.h"
 #include "backup/DatabaseRestore.h"
 #include "data/DatabaseLocation.h"
@@ -19,7 +20,7 @@ public:
 
     void ShowMessage(const std::string& text) override { std::cerr << text << '\n'; }
     bool AskYesNo(const std::string& text) override {
-        std::cerr << text << " [Yes: --yes given]\n";
+        std::cerr << text << ' ' << Say(HV_TEXT("hv", "[Yes: --yes given]")) << '\n';
         return true;
     }
 
@@ -28,7 +29,8 @@ private:
 };
 
 void PrintRestoreUsage() {
-    std::cerr << "usage: halvoret-admin restore --yes [--key KEYFILE [--passphrase-stdin]] ZIP\n";
+    std::cerr << UsageWord()
+              << " halvoret-admin restore --yes [--key KEYFILE [--passphrase-stdin]] ZIP\n";
 }
 
 } // namespace
@@ -59,8 +61,11 @@ int RunRestore(const AdminArgs& args) {
     const hv::DatabaseLocation database = hv::ConfiguredDatabase();
     const std::string where = hv::DescribeDatabase(database);
     if (!confirmed) {
-        std::cerr << "halvoret-admin: restore replaces " << where << " with the database in "
-                  << archive << "; nothing was changed. Run it again with --yes to confirm.\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "restore replaces %1 with the database in %2; nothing was "
+                                       "changed. Run it again with --yes to confirm."),
+                         {where, archive})
+                  << '\n';
         return 2;
     }
     hv::BackupOptions options;
@@ -75,6 +80,8 @@ int RunRestore(const AdminArgs& args) {
     const hv::RestoreResult result = hv::RestoreDatabase(archive, database, options);
     if (result.outcome != hv::RestoreOutcome::Restored)
         return 1;
-    std::cout << "Restore finished: " << where << " now holds the database of " << archive << ".\n";
+    std::cout << Say(HV_TEXT("hv", "Restore finished: %1 now holds the database of %2."),
+                     {where, archive})
+              << '\n';
     return 0;
 }

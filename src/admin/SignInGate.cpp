@@ -1,5 +1,6 @@
 #include "SignInGate.h"
 
+#include "AdminText.h"
 #include "PasswordInput.h"
 #include "access/Accounts.h"
 #include "access/RegisterVersion.h"
@@ -63,23 +64,30 @@ int SignInGate::Admit(const AdminCommand& command, const AdminArgs& args,
             hv::SetAccountsRequired(false);
             return 0;
         }
-        std::cerr << "halvoret-admin: cannot tell who may use the register, its operator "
-                     "accounts cannot be read: "
-                  << reason << "\nNothing was done.\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "cannot tell who may use the register, its operator "
+                                       "accounts cannot be read: %1"),
+                         {reason})
+                  << '\n'
+                  << Say(HV_TEXT("hv", "Nothing was done.")) << '\n';
         return 1;
     }
     hv::SetAccountsRequired(accounts == Accounts::Required);
     if (accounts == Accounts::None) {
         if (options.operatorName)
-            std::cerr << "halvoret-admin: note: the register has no operator accounts; "
-                         "nobody needs to sign in.\n";
+            std::cerr << "halvoret-admin: "
+                      << Say(HV_TEXT("hv", "note: the register has no operator accounts; nobody "
+                                           "needs to sign in."))
+                      << '\n';
         return 0;
     }
     if (!options.operatorName) {
-        std::cerr << "halvoret-admin: the register has operator accounts: sign in with "
-                     "--operator NAME before the command (the password is asked on the "
-                     "terminal, or read from standard input with --password-stdin). Nothing "
-                     "was done.\n";
+        std::cerr << "halvoret-admin: "
+                  << Say(HV_TEXT("hv", "the register has operator accounts: sign in with "
+                                       "--operator NAME before the command (the password is asked "
+                                       "on the terminal, or read from standard input with "
+                                       "--password-stdin). Nothing was done."))
+                  << '\n';
         return 1;
     }
     const std::string& name = *options.operatorName;
@@ -93,7 +101,7 @@ int SignInGate::Admit(const AdminCommand& command, const AdminArgs& args,
         std::cerr << "halvoret-admin: " << result.message << '\n';
         if (result.unreachable && !result.reason.empty())
             std::cerr << "halvoret-admin: " << result.reason << '\n';
-        std::cerr << "Nothing was done.\n";
+        std::cerr << Say(HV_TEXT("hv", "Nothing was done.")) << '\n';
         return 1;
     }
     m_signedIn = true;

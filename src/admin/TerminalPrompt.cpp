@@ -1,5 +1,7 @@
 #include "TerminalPrompt.h"
 
+#include "AdminText.h"
+
 #include <cstdio>
 #include <memory>
 #include <termios.h>
@@ -45,5 +47,5 @@ std::optional<std::string> AskHidden(const std::string& question, const std::str
 
 std::optional<std::string> TerminalPasswordPrompt::AskPassword(const std::string& where,
                                                                const std::string& problem) {
-    return AskHidden("Password for " + where + ": ", problem);
+    return AskHidden(Say(HV_TEXT("hv", "Password for %1: "), {where}), problem);
 }

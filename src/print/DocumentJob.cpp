@@ -2,6 +2,7 @@
 
 #include "analysis/PageFragments.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "print/DecorationOverlay.h"
 #include "print/LocalPage.h"
 #include "printing/PageDecoration.h"
@@ -115,7 +116,7 @@ bool DocumentJob::Start() {
     m_running = true;
     std::string error;
     if (!m_work.Create(m_target.toStdString(), "pages", error)) {
-        Fail(Text(texts::kPagesNotJoined, {error}));
+        Fail(Text(Tr(texts::kPagesNotJoined), {error}));
         return true;
     }
     emit progress(0, Steps());
@@ -170,8 +171,8 @@ std::vector<PdfAssembly::PageSize> DocumentJob::SheetsOf(const PdfAssembly& asse
     // sheets that do not carry that line get it from the decoration. A combined page marks
     // where each part says it; the other sheets are read.
     const QString notice =
-        QString::fromUtf8(texts::kGeneratedValuesNotice.data(),
-                          static_cast<qsizetype>(texts::kGeneratedValuesNotice.size()));
+        QString::fromUtf8(Tr(texts::kGeneratedValuesNotice).data(),
+                          static_cast<qsizetype>(Tr(texts::kGeneratedValuesNotice).size()));
     const QRegularExpression blanks(QStringLiteral("\\s+"));
     std::vector<PdfAssembly::PageSize> sheets = assembly.Pages();
     const std::vector<std::size_t> counts = assembly.PartPageCounts();
@@ -262,7 +263,7 @@ bool DocumentJob::AddCombined(const std::vector<int>& parts,
         WorkPath(QStringLiteral("combined-%1.htm").arg(m_prints.size(), 3, 10, QLatin1Char('0')));
     // Written as UTF-8 with its byte-order mark, which rules over what the head declares.
     std::string error;
-    const std::string notice = page::HtmlEscape(texts::kGeneratedValuesNotice);
+    const std::string notice = page::HtmlEscape(Tr(texts::kGeneratedValuesNotice));
     if (!WriteWholeFile(file.toStdString(), "\xEF\xBB\xBF" + CombinedPage(pieces, base, notice),
                         error))
         return false;
@@ -321,7 +322,7 @@ void DocumentJob::StartNext(LocalPage* page) {
     }
     if (!QFileInfo::exists(print.page)) {
         SetBusy(page, false);
-        Fail(Text(texts::kPageFileMissing, {print.page.toStdString()}));
+        Fail(Text(Tr(texts::kPageFileMissing), {print.page.toStdString()}));
         return;
     }
     // A combined page takes its pictures from the folder of the parts' own pages.
@@ -336,7 +337,7 @@ void DocumentJob::OnLoaded(LocalPage* page, bool ok) {
         return;
     const int index = page->property(kPrintProperty).toInt();
     if (!ok) {
-        Fail(Text(texts::kPageNotLoaded, {PrintName(index).toStdString()}));
+        Fail(Text(Tr(texts::kPageNotLoaded), {PrintName(index).toStdString()}));
         return;
     }
     SetBusy(page, true);
@@ -349,7 +350,7 @@ void DocumentJob::OnRendered(LocalPage* page, bool ok) {
         return;
     const int index = page->property(kPrintProperty).toInt();
     if (!ok || !QFileInfo::exists(PrintFile(index))) {
-        Fail(Text(texts::kPageNotRendered, {PrintName(index).toStdString()}));
+        Fail(Text(Tr(texts::kPageNotRendered), {PrintName(index).toStdString()}));
         return;
     }
     --m_waiting;
@@ -381,7 +382,7 @@ void DocumentJob::Assemble() {
         for (const int part : m_prints[static_cast<std::size_t>(index)].parts)
             titles.push_back(m_plan.parts[static_cast<std::size_t>(part)].title);
         if (!assembly.AddParts(titles, PrintFile(index).toStdString(), error)) {
-            Fail(Text(texts::kPagesNotJoined, {error}));
+            Fail(Text(Tr(texts::kPagesNotJoined), {error}));
             return;
         }
     }
@@ -389,11 +390,11 @@ void DocumentJob::Assemble() {
     QString drawError;
     if (!DrawDecorations(overlay, SheetsOf(assembly), m_options.paper.margins(QPageLayout::Point),
                          m_options.texts, m_plan.subject, drawError)) {
-        Fail(Text(texts::kDecorationNotDrawn, {drawError.toStdString()}));
+        Fail(Text(Tr(texts::kDecorationNotDrawn), {drawError.toStdString()}));
         return;
     }
     if (!assembly.Write(overlay.toStdString(), m_plan.title, m_target.toStdString(), error)) {
-        Fail(Text(texts::kPagesNotJoined, {error}));
+        Fail(Text(Tr(texts::kPagesNotJoined), {error}));
         return;
     }
     m_pageCount = static_cast<int>(assembly.Pages().size());

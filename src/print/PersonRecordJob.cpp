@@ -3,6 +3,7 @@
 #include "analysis/AnalysisRun.h"
 #include "data/OperatorTexts.h"
 #include "exchange/PersonRecordTexts.h"
+#include "l10n/Translate.h"
 #include "print/DocumentJob.h"
 #include "printing/DocumentPlan.h"
 
@@ -60,13 +61,13 @@ void PersonRecordJob::NextDocument() {
         return;
     }
     if (!run.Run()) {
-        Fail(texts::FillText(texts::kPdfNotSaved,
-                             {TestDocumentName(measId), texts::kExportDatabaseUnread}));
+        Fail(texts::FillText(Tr(texts::kPdfNotSaved),
+                             {TestDocumentName(measId), Tr(texts::kExportDatabaseUnread)}));
         return;
     }
     const auto plan = WholeTestPlan(measId);
     if (!plan) {
-        Fail(std::string(texts::kNoReportsListed));
+        Fail(std::string(Tr(texts::kNoReportsListed)));
         return;
     }
     const QString file =

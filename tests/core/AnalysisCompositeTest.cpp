@@ -231,7 +231,7 @@ TEST_P(CompositeTest, AllNormalGivesHeadTableHeadAndFootOnly) {
     EXPECT_EQ(rows, "");
     EXPECT_EQ(CompositePageText(writer, rows),
               writer.HtmlPageHead("Comprehensive Report Card", true) +
-                  std::string(page::kAdviceTableHead) + CReportWriter::HtmlPageFoot());
+                  std::string(page::AdviceTableHead()) + CReportWriter::HtmlPageFoot());
 }
 
 } // namespace

@@ -450,7 +450,7 @@ TEST(PageFragmentsTest, StyleSheetIsExact) {
 
 TEST(PageFragmentsTest, FootIsExact) {
     EXPECT_EQ(
-        page::kPageFoot,
+        page::PageFoot(),
         R"html(<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td height=12></td></tr></table>)html"
         "\n"
         R"html(<table cellSpacing=0 cellPadding=0 width=600 align=Center border=0><tr><td><hr color=#FF9933 size=2></td></tr></table>)html"
@@ -493,10 +493,10 @@ TEST(PageFragmentsTest, TableHeadsAreExact) {
     EXPECT_EQ(page::ResultsTableHead(true), withResult);
     EXPECT_EQ(page::ResultsTableHead(false), withoutResult);
     EXPECT_EQ(
-        page::kSystemTableHead,
+        page::SystemTableHead(),
         R"html(<TABLE class=table cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR class=td align=middle bgcolor=b3d9ed height=28><TD class=td><STRONG>System</STRONG></TD><TD class=td><STRONG>Testing Item</STRONG></TD><TD class=td><STRONG>Normal Range</STRONG></TD><TD class=td><STRONG>Actual Measurement Value</STRONG></TD><TD class=td><STRONG>Testing Result</STRONG></TD></TR>)html");
     EXPECT_EQ(
-        page::kAdviceTableHead,
+        page::AdviceTableHead(),
         R"html(<TABLE width=590 align=center border=0><TR><TD><Font size=3><STRONG>About the problems of sub-health trends</STRONG></Font></TD></TR></TABLE><TABLE class=table cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR class=td align=middle bgcolor=b3d9ed height=28><TD class=td><STRONG>System</STRONG></TD><TD class=td><STRONG>Testing Item</STRONG></TD><TD class=td><STRONG>Normal Range</STRONG></TD><TD class=td><STRONG>Actual Measurement Value</STRONG></TD><TD class=td><STRONG>Expert advice</STRONG></TD></TR>)html");
 }
 
@@ -587,7 +587,7 @@ TEST(PageFragmentsTest, TheFootIsFollowedByTheNotice) {
     const std::string foot = CReportWriter::HtmlPageFoot();
     const std::string_view end = "</body>\n</html>";
     ASSERT_TRUE(foot.ends_with(end));
-    EXPECT_EQ(foot, std::string(page::kPageFoot.substr(0, page::kPageFoot.size() - end.size())) +
+    EXPECT_EQ(foot, std::string(page::PageFoot().substr(0, page::PageFoot().size() - end.size())) +
                         page::PageNotice() + std::string(end));
     const std::string notice = page::PageNotice();
     EXPECT_NE(notice.find(page::kPrintStyle), std::string::npos);

@@ -25,7 +25,7 @@ const std::string kEnd = page::PageNotice() + "</body></html>";
 // The page's start up to its table's head: whose test it is, then the head.
 std::string Head(const std::string& subject) {
     return kPageStart + "<P class=title align=center>" + subject + "</P>" +
-           std::string(page::kSystemTableHead);
+           std::string(page::SystemTableHead());
 }
 
 // The one row that stands for the items when there are none.

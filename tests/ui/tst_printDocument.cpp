@@ -490,7 +490,7 @@ std::string TallRowsPage(int rows) {
     writer.figure = "Standard body weight(165cm,60kg)";
     writer.testTime = "2021/06/01 09:30";
     std::string text = writer.HtmlPageHead("Comprehensive Report Card", true);
-    text += hv::page::kAdviceTableHead;
+    text += hv::page::AdviceTableHead();
     for (int k = 0; k < rows; ++k) {
         std::string advice;
         for (int line = 0; line <= k % 5; ++line)

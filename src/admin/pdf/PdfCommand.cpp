@@ -1,5 +1,6 @@
 // halvoret-admin pdf: a whole test as one PDF file, made without a display.
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "PdfArguments.h"
 #include "analysis/AnalysisRun.h"
 #include "common/WorkFiles.h"
@@ -70,12 +71,12 @@ bool WriteWholeTest(std::int32_t measId, const std::string& target, int& pages) 
     const auto plan = hv::WholeTestPlan(measId);
     QString error;
     if (!plan)
-        error = QString::fromStdString(std::string(hv::texts::kNoReportsListed));
+        error = QString::fromStdString(std::string(hv::Tr(hv::texts::kNoReportsListed)));
     const auto app = plan ? HeadlessApplication() : nullptr;
     if (plan && WriteDocument(*plan, QString::fromStdString(target), error, pages))
         return true;
     std::cerr << "halvoret-admin: "
-              << hv::texts::FillText(hv::texts::kPdfNotSaved, {target, error.toStdString()})
+              << hv::texts::FillText(hv::Tr(hv::texts::kPdfNotSaved), {target, error.toStdString()})
               << '\n';
     return false;
 }
@@ -107,7 +108,7 @@ int FollowToEnd(const std::string& queue, int job) {
 int RunPersonRecord(const AdminArgs& args) {
     PersonRecordArguments parsed;
     if (!ParsePersonRecordArguments(args, parsed)) {
-        std::cerr << kPersonRecordUsage;
+        std::cerr << UsageWord() << kPersonRecordUsage;
         return 2;
     }
     const auto app = HeadlessApplication();
@@ -117,20 +118,21 @@ int RunPersonRecord(const AdminArgs& args) {
         std::cerr << "halvoret-admin: " << job.Error().toStdString() << '\n';
         return 1;
     }
-    std::cout << hv::texts::FillText(hv::texts::kRecordWritten, {parsed.target}) << '\n';
+    std::cout << hv::texts::FillText(hv::Tr(hv::texts::kRecordWritten), {parsed.target}) << '\n';
     return 0;
 }
 
 int RunPdf(const AdminArgs& args) {
     PdfArguments parsed;
     if (!ParsePdfArguments(args, parsed)) {
-        std::cerr << "usage: halvoret-admin pdf MEASID FILE.pdf\n";
+        std::cerr << UsageWord() << " halvoret-admin pdf MEASID FILE.pdf\n";
         return 2;
     }
     int pages = 0;
     if (!WriteWholeTest(parsed.measId, parsed.target, pages))
         return 1;
-    std::cout << "wrote " << parsed.target << " (" << pages << " pages)\n";
+    std::cout << Say(HV_TEXT("hv", "wrote %1 (%2 pages)"), {parsed.target, std::to_string(pages)})
+              << '\n';
     return 0;
 }
 
@@ -139,13 +141,14 @@ int RunPdf(const AdminArgs& args) {
 int RunHistory(const AdminArgs& args) {
     HistoryArguments parsed;
     if (!ParseHistoryArguments(args, parsed)) {
-        std::cerr << kHistoryUsage;
+        std::cerr << UsageWord() << kHistoryUsage;
         return 2;
     }
     const hv::HistoryLoad load = hv::LoadHistory(parsed.examerId, parsed.report);
     const auto notSaved = [&](const std::string& reason) {
         std::cerr << "halvoret-admin: "
-                  << hv::texts::FillText(hv::texts::kPdfNotSaved, {parsed.target, reason}) << '\n';
+                  << hv::texts::FillText(hv::Tr(hv::texts::kPdfNotSaved), {parsed.target, reason})
+                  << '\n';
         return 1;
     };
     if (load.status != hv::HistoryLoad::Status::Loaded)
@@ -162,26 +165,27 @@ int RunHistory(const AdminArgs& args) {
     int count = 0;
     if (!WriteDocument(document.plan, QString::fromStdString(parsed.target), failure, count))
         return notSaved(failure.toStdString());
-    std::cout << "wrote " << parsed.target << " (" << count << " pages)\n";
+    std::cout << Say(HV_TEXT("hv", "wrote %1 (%2 pages)"), {parsed.target, std::to_string(count)})
+              << '\n';
     return 0;
 }
 
 int RunPrint(const AdminArgs& args) {
     PrintArguments parsed;
     if (!ParsePrintArguments(args, parsed)) {
-        std::cerr << kPrintUsage;
+        std::cerr << UsageWord() << kPrintUsage;
         return 2;
     }
     const std::string queue = parsed.printer.empty() ? hv::DefaultPrintQueue() : parsed.printer;
     if (queue.empty())
-        return PrintFailed(parsed.printer, std::string(hv::texts::kNoDefaultQueue));
+        return PrintFailed(parsed.printer, std::string(hv::Tr(hv::texts::kNoDefaultQueue)));
     if (!hv::IsPrintQueue(queue))
-        return PrintFailed(queue, hv::texts::FillText(hv::texts::kNoSuchQueue, {queue}));
+        return PrintFailed(queue, hv::texts::FillText(hv::Tr(hv::texts::kNoSuchQueue), {queue}));
     // The document holds persons' pages: it is made in a work folder of the program's own.
     hv::WorkFolder folder;
     std::string error;
     if (!folder.Create(hv::kReportsFolder, "print", error))
-        return PrintFailed(queue, hv::texts::FillText(hv::texts::kPagesNotJoined, {error}));
+        return PrintFailed(queue, hv::texts::FillText(hv::Tr(hv::texts::kPagesNotJoined), {error}));
     const std::string document = (folder.path() / "document.pdf").string();
     int pages = 0;
     if (!WriteWholeTest(parsed.measId, document, pages))
@@ -190,13 +194,14 @@ int RunPrint(const AdminArgs& args) {
     options.copies = parsed.copies;
     options.media = hv::MediaName(210, 297);
     const std::string title =
-        hv::texts::FillText(hv::texts::kWholeTestTitle, {std::to_string(parsed.measId)});
+        hv::texts::FillText(hv::Tr(hv::texts::kWholeTestTitle), {std::to_string(parsed.measId)});
     const hv::Submission submitted = hv::SubmitPdf(queue, document, title, options);
     if (submitted.job == 0)
         return PrintFailed(queue, submitted.error);
     const int status = FollowToEnd(queue, submitted.job);
     if (status == 0)
-        std::cout << "printed " << pages << " pages on " << queue << " (job " << submitted.job
-                  << ")\n";
+        std::cout << Say(HV_TEXT("hv", "printed %1 pages on %2 (job %3)"),
+                         {std::to_string(pages), queue, std::to_string(submitted.job)})
+                  << '\n';
     return status;
 }

@@ -1,5 +1,6 @@
 // halvoret-admin pdf in a build without the Qt layer, which renders the pages.
 #include "AdminCommands.h"
+#include "AdminText.h"
 #include "PdfArguments.h"
 
 #include <iostream>
@@ -7,8 +8,11 @@
 namespace {
 
 int Unavailable() {
-    std::cerr << "halvoret-admin: this halvoret-admin was built without the Qt layer "
-                 "(HALVORET_BUILD_UI=OFF), which renders the pages; nothing was written.\n";
+    std::cerr << "halvoret-admin: "
+              << Say(HV_TEXT("hv", "this halvoret-admin was built without the Qt layer "
+                                   "(HALVORET_BUILD_UI=OFF), which renders the pages; nothing was "
+                                   "written."))
+              << '\n';
     return 2;
 }
 
@@ -17,7 +21,7 @@ int Unavailable() {
 int RunPdf(const AdminArgs& args) {
     PdfArguments parsed;
     if (!ParsePdfArguments(args, parsed)) {
-        std::cerr << "usage: halvoret-admin pdf MEASID FILE.pdf\n";
+        std::cerr << UsageWord() << " halvoret-admin pdf MEASID FILE.pdf\n";
         return 2;
     }
     return Unavailable();
@@ -26,7 +30,7 @@ int RunPdf(const AdminArgs& args) {
 int RunPrint(const AdminArgs& args) {
     PrintArguments parsed;
     if (!ParsePrintArguments(args, parsed)) {
-        std::cerr << kPrintUsage;
+        std::cerr << UsageWord() << kPrintUsage;
         return 2;
     }
     return Unavailable();
@@ -35,7 +39,7 @@ int RunPrint(const AdminArgs& args) {
 int RunPersonRecord(const AdminArgs& args) {
     PersonRecordArguments parsed;
     if (!ParsePersonRecordArguments(args, parsed)) {
-        std::cerr << kPersonRecordUsage;
+        std::cerr << UsageWord() << kPersonRecordUsage;
         return 2;
     }
     return Unavailable();
@@ -44,7 +48,7 @@ int RunPersonRecord(const AdminArgs& args) {
 int RunHistory(const AdminArgs& args) {
     HistoryArguments parsed;
     if (!ParseHistoryArguments(args, parsed)) {
-        std::cerr << kHistoryUsage;
+        std::cerr << UsageWord() << kHistoryUsage;
         return 2;
     }
     return Unavailable();

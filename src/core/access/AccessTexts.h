@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,48 +12,58 @@ namespace hv {
 
 // One answer for an unknown name, a wrong password and a disabled account alike, so that
 // the answer tells nobody which names exist.
-inline constexpr const char* kSignInRefusedText = "The name or the password is not right.";
-inline constexpr const char* kSignInRequiredText = "Sign in first.";
-inline constexpr const char* kFirstAccountAdminText = "The first account must be an administrator.";
+inline constexpr const char* kSignInRefusedText =
+    HV_TEXT("hv", "The name or the password is not right.");
+inline constexpr const char* kSignInRequiredText = HV_TEXT("hv", "Sign in first.");
+inline constexpr const char* kFirstAccountAdminText =
+    HV_TEXT("hv", "The first account must be an administrator.");
 inline constexpr const char* kLastAdministratorText =
-    "The last active administrator cannot be disabled.";
-inline constexpr const char* kNameEmptyText = "An operator's name cannot be empty.";
-inline constexpr const char* kNameNotUtf8Text = "An operator's name must be valid UTF-8 text.";
+    HV_TEXT("hv", "The last active administrator cannot be disabled.");
+inline constexpr const char* kNameEmptyText = HV_TEXT("hv", "An operator's name cannot be empty.");
+inline constexpr const char* kNameNotUtf8Text =
+    HV_TEXT("hv", "An operator's name must be valid UTF-8 text.");
 inline constexpr const char* kNameControlText =
-    "An operator's name cannot hold control characters (tabs, line breaks).";
-inline constexpr const char* kAccountsUnreadableText = "The operator accounts cannot be read: ";
+    HV_TEXT("hv", "An operator's name cannot hold control characters (tabs, line breaks).");
+inline constexpr const char* kAccountsUnreadableText =
+    HV_TEXT("hv", "The operator accounts cannot be read: ");
 
 inline std::string NameTooLongText(std::size_t bytes) {
-    return "An operator's name may be at most 63 bytes long; this one has " +
-           std::to_string(bytes) + ".";
+    return texts::FillText(
+        Tr(HV_TEXT("hv", "An operator's name may be at most 63 bytes long; this one has %1.")),
+        {std::to_string(bytes)});
 }
 
 inline std::string PasswordTooShortText(int minimum) {
-    return "A password must have at least " + std::to_string(minimum) + " characters.";
+    return texts::FillText(Tr(HV_TEXT("hv", "A password must have at least %1 characters.")),
+                           {std::to_string(minimum)});
 }
 
 inline std::string NameTakenText(std::string_view name) {
-    return "An operator named \"" + std::string(name) + "\" already exists.";
+    return texts::FillText(Tr(HV_TEXT("hv", "An operator named \"%1\" already exists.")), {name});
 }
 
 inline std::string NoSuchAccountText(std::string_view name) {
-    return "There is no operator named \"" + std::string(name) + "\".";
+    return texts::FillText(Tr(HV_TEXT("hv", "There is no operator named \"%1\".")), {name});
 }
 
 inline std::string AccountAddedText(std::string_view name, std::string_view roleTitle) {
-    return "Operator \"" + std::string(name) + "\" added as " + std::string(roleTitle) + ".";
+    return texts::FillText(Tr(HV_TEXT("hv", "Operator \"%1\" added as %2.")), {name, roleTitle});
 }
 
 inline std::string AccountActiveText(std::string_view name, bool active) {
-    return "Operator \"" + std::string(name) + "\" " + (active ? "enabled." : "disabled.");
+    return texts::FillText(active ? Tr(HV_TEXT("hv", "Operator \"%1\" enabled."))
+                                  : Tr(HV_TEXT("hv", "Operator \"%1\" disabled.")),
+                           {name});
 }
 
 inline std::string PasswordChangedText(std::string_view name) {
-    return "The password of operator \"" + std::string(name) + "\" has been changed.";
+    return texts::FillText(Tr(HV_TEXT("hv", "The password of operator \"%1\" has been changed.")),
+                           {name});
 }
 
 inline std::string RoleNameTakenText(std::string_view name) {
-    return "The server already has a role named \"" + std::string(name) + "\".";
+    return texts::FillText(Tr(HV_TEXT("hv", "The server already has a role named \"%1\".")),
+                           {name});
 }
 
 } // namespace hv

@@ -14,6 +14,7 @@
 #include "data/PasswordPrompt.h"
 #include "data/StringTable.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 
 #include <mutex>
 
@@ -51,14 +52,14 @@ bool FindAccount(CAdoDb& db, const std::string& name, std::optional<StoredAccoun
 }
 
 Outcome Unreadable(const CAdoDb& db) {
-    return Outcome::Failed(kAccountsUnreadableText + db.LastError());
+    return Outcome::Failed(std::string(Tr(kAccountsUnreadableText)) + db.LastError());
 }
 
 // With accounts, changing them takes an administrator signed in.
 std::optional<std::string> ManagerRefusal() {
     const std::optional<SignedInOperator> who = CurrentOperator();
     if (!who)
-        return std::string(kSignInRequiredText);
+        return std::string(Tr(kSignInRequiredText));
     if (!RolePermits(who->role, Action::ManageAccounts))
         return RefusalText(Action::ManageAccounts);
     return std::nullopt;
@@ -87,7 +88,7 @@ std::optional<bool> OtherActiveAdministrator(CAdoDb& db, std::int32_t operatorId
 
 // An action whose trail entry could not be written did not happen.
 Outcome NotCarriedOut(const Outcome& trail) {
-    return Outcome::Failed(texts::FillText(texts::kActionNotCarriedOut, {trail.message}));
+    return Outcome::Failed(texts::FillText(Tr(texts::kActionNotCarriedOut), {trail.message}));
 }
 
 // The change's trail entry, then the commit; the change is undone when either fails.
@@ -167,14 +168,14 @@ void CheckAgainstNothing(const std::string& password) {
 
 SignInResult Refused() {
     SignInResult result;
-    result.message = kSignInRefusedText;
+    result.message = Tr(kSignInRefusedText);
     return result;
 }
 
 SignInResult Unreachable(std::string reason) {
     SignInResult result;
     result.unreachable = true;
-    result.message = std::string(LoadString(ids::DatabaseConnectionError));
+    result.message = std::string(Tr(LoadString(ids::DatabaseConnectionError)));
     result.reason = std::move(reason);
     return result;
 }
@@ -266,16 +267,16 @@ SignInResult SignInToServer(const DatabaseLocation& where, const std::string& na
 
 Outcome CheckAccountName(const std::string& name) {
     if (name.empty())
-        return Outcome::Failed(kNameEmptyText);
+        return Outcome::Failed(std::string(Tr(kNameEmptyText)));
     if (name.size() > kLongestName)
         return Outcome::Failed(NameTooLongText(name.size()));
     for (std::size_t i = 0; i < name.size();) {
         const std::size_t start = i;
         const char32_t c = DecodeUtf8(name, i);
         if (c == 0xFFFD && name.compare(start, i - start, "\xEF\xBF\xBD") != 0)
-            return Outcome::Failed(kNameNotUtf8Text);
+            return Outcome::Failed(std::string(Tr(kNameNotUtf8Text)));
         if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
-            return Outcome::Failed(kNameControlText);
+            return Outcome::Failed(std::string(Tr(kNameControlText)));
     }
     return Outcome::Done();
 }
@@ -331,7 +332,7 @@ Outcome AddAccount(CAdoDb& db, const std::string& name, Role role, const std::st
     if (!accounts)
         return Unreadable(db);
     if (accounts->empty() && role != Role::Administrator)
-        return Outcome::Failed(kFirstAccountAdminText);
+        return Outcome::Failed(std::string(Tr(kFirstAccountAdminText)));
     if (!accounts->empty())
         if (const std::optional<std::string> refusal = ManagerRefusal())
             return Outcome::Failed(*refusal);
@@ -342,7 +343,8 @@ Outcome AddAccount(CAdoDb& db, const std::string& name, Role role, const std::st
     if (!db.IsServer()) {
         std::optional<std::string> made = HashPassword(password);
         if (!made)
-            return Outcome::Failed("The password could not be hashed.");
+            return Outcome::Failed(
+                std::string(Tr(HV_TEXT("hv", "The password could not be hashed."))));
         hash = std::move(*made);
     }
     // On a server the login role follows the account's row, which the server's function
@@ -357,7 +359,7 @@ Outcome AddAccount(CAdoDb& db, const std::string& name, Role role, const std::st
             return made;
     Outcome done =
         Finish(db, transaction, "added " + name + " (" + std::string(RoleKey(role)) + ")",
-               AccountAddedText(name, RoleTitle(role)));
+               AccountAddedText(name, Tr(RoleTitle(role))));
     if (done)
         SetAccountsRequired(true);
     return done;
@@ -373,7 +375,7 @@ Outcome SetAccountActive(CAdoDb& db, const std::string& name, bool active) {
         if (!other)
             return Unreadable(db);
         if (!*other)
-            return Outcome::Failed(kLastAdministratorText);
+            return Outcome::Failed(std::string(Tr(kLastAdministratorText)));
     }
     if (db.IsServer())
         if (Outcome allowed = AllowLogin(db, name, active); !allowed)
@@ -396,7 +398,8 @@ Outcome SetAccountPassword(CAdoDb& db, const std::string& name, const std::strin
     } else {
         std::optional<std::string> hash = HashPassword(password);
         if (!hash)
-            return Outcome::Failed("The password could not be hashed.");
+            return Outcome::Failed(
+                std::string(Tr(HV_TEXT("hv", "The password could not be hashed."))));
         if (!db.UpdateRow("Operator", "OperatorID", change.account->account.operatorId,
                           {{"PasswordHash", *hash}}))
             return Outcome::Failed(db.LastError());

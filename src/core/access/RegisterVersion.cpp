@@ -9,6 +9,7 @@
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/SchemaCheck.h"
+#include "l10n/Translate.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -99,14 +100,14 @@ UpgradableVersion ReadUpgradableVersion(CAdoDb& db) {
     const std::string where = DescribeDatabase(db.Location());
     const std::optional<int> version = ReadRegisterVersion(db);
     if (!version)
-        return {0, texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()})};
+        return {0, texts::FillText(Tr(texts::kRegisterVersionUnreadable), {where, db.LastError()})};
     if (FitOfVersion(*version) == VersionFit::Newer)
         return {*version, VersionMismatchText(*version, db.IsServer(), where)};
     return {*version, std::nullopt};
 }
 
 UpgradeOutcome NotUpgraded(const std::string& where, const std::string& reason) {
-    return {false, texts::FillText(texts::kFileRegisterNotUpgraded, {where, reason}), {}};
+    return {false, texts::FillText(Tr(texts::kFileRegisterNotUpgraded), {where, reason}), {}};
 }
 
 } // namespace
@@ -142,11 +143,12 @@ std::string VersionMismatchText(int version, bool server, const std::string& whe
     case VersionFit::Current:
         return {};
     case VersionFit::Newer:
-        return texts::FillText(texts::kRegisterTooNew, {where, held, ProgramVersionText()});
+        return texts::FillText(Tr(texts::kRegisterTooNew), {where, held, ProgramVersionText()});
     case VersionFit::Older:
         break;
     }
-    return texts::FillText(server ? texts::kServerRegisterTooOld : texts::kFileRegisterTooOld,
+    return texts::FillText(server ? Tr(texts::kServerRegisterTooOld)
+                                  : Tr(texts::kFileRegisterTooOld),
                            {where, held, ProgramVersionText()});
 }
 
@@ -154,7 +156,7 @@ std::optional<std::string> RegisterVersionProblem(CAdoDb& db) {
     const std::string where = DescribeDatabase(db.Location());
     const std::optional<int> version = ReadRegisterVersion(db);
     if (!version)
-        return texts::FillText(texts::kRegisterVersionUnreadable, {where, db.LastError()});
+        return texts::FillText(Tr(texts::kRegisterVersionUnreadable), {where, db.LastError()});
     if (FitOfVersion(*version) == VersionFit::Current)
         return std::nullopt;
     return VersionMismatchText(*version, db.IsServer(), where);
@@ -198,10 +200,10 @@ UpgradeOutcome UpgradeFileRegister(const std::string& databasePath) {
         fs::remove(copy, ec);
         return NotUpgraded(where, error);
     }
-    return {
-        true,
-        texts::FillText(texts::kFileRegisterUpgraded, {where, copy.string(), ProgramVersionText()}),
-        copy.string()};
+    return {true,
+            texts::FillText(Tr(texts::kFileRegisterUpgraded),
+                            {where, copy.string(), ProgramVersionText()}),
+            copy.string()};
 }
 
 Outcome UpgradeServerRegister(CAdoDb& db) {

@@ -1,5 +1,8 @@
 #include "access/Roles.h"
 
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,43 +18,43 @@ constexpr std::array kOperatorActions{Action::EditPersons,  Action::RunTest,
 std::string_view ActionWords(Action action) {
     switch (action) {
     case Action::EditPersons:
-        return "register and change persons";
+        return HV_TEXT("hv", "register and change persons");
     case Action::RunTest:
-        return "run a test";
+        return HV_TEXT("hv", "run a test");
     case Action::Analyse:
-        return "analyse a test";
+        return HV_TEXT("hv", "analyse a test");
     case Action::ViewReports:
-        return "view reports";
+        return HV_TEXT("hv", "view reports");
     case Action::PrintReports:
-        return "print reports";
+        return HV_TEXT("hv", "print reports");
     case Action::ExportTestResults:
-        return "export the results of a test";
+        return HV_TEXT("hv", "export the results of a test");
     case Action::ChangeSettings:
-        return "change settings";
+        return HV_TEXT("hv", "change settings");
     case Action::DeletePersons:
-        return "delete persons";
+        return HV_TEXT("hv", "delete persons");
     case Action::DeleteTests:
-        return "delete tests";
+        return HV_TEXT("hv", "delete tests");
     case Action::ImportPersons:
-        return "import persons";
+        return HV_TEXT("hv", "import persons");
     case Action::ExportRegister:
-        return "export the register";
+        return HV_TEXT("hv", "export the register");
     case Action::ExportPersonRecord:
-        return "write a person's record";
+        return HV_TEXT("hv", "write a person's record");
     case Action::BackupRegister:
-        return "back up the register";
+        return HV_TEXT("hv", "back up the register");
     case Action::RestoreRegister:
-        return "restore the register";
+        return HV_TEXT("hv", "restore the register");
     case Action::ConnectRegister:
-        return "connect or move the register";
+        return HV_TEXT("hv", "connect or move the register");
     case Action::ManageAccounts:
-        return "manage operator accounts";
+        return HV_TEXT("hv", "manage operator accounts");
     case Action::ErasePersons:
-        return "erase persons";
+        return HV_TEXT("hv", "erase persons");
     case Action::ManageBackupKey:
-        return "manage the backup key";
+        return HV_TEXT("hv", "manage the backup key");
     }
-    return "do this";
+    return HV_TEXT("hv", "do this");
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -75,7 +78,7 @@ std::string_view RoleKey(Role role) {
 }
 
 std::string_view RoleTitle(Role role) {
-    return role == Role::Administrator ? "administrator" : "operator";
+    return role == Role::Administrator ? HV_TEXT("hv", "administrator") : HV_TEXT("hv", "operator");
 }
 
 std::optional<Role> ParseRole(std::string_view text) {
@@ -90,8 +93,9 @@ std::string RefusalText(Action action) {
     // Every operator may take the actions of the operator role: only a missing sign-in
     // keeps them from it.
     if (RolePermits(Role::Operator, action))
-        return "Sign in to " + std::string(ActionWords(action)) + ".";
-    return "Only an administrator may " + std::string(ActionWords(action)) + ".";
+        return texts::FillText(Tr(HV_TEXT("hv", "Sign in to %1.")), {Tr(ActionWords(action))});
+    return texts::FillText(Tr(HV_TEXT("hv", "Only an administrator may %1.")),
+                           {Tr(ActionWords(action))});
 }
 
 } // namespace hv

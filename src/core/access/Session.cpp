@@ -1,6 +1,7 @@
 #include "access/Session.h"
 
 #include "access/AccessTexts.h"
+#include "l10n/Translate.h"
 
 #include <array>
 #include <mutex>
@@ -73,7 +74,7 @@ std::optional<std::string> RefusalFor(Action action) {
     if (!s.accountsRequired)
         return std::nullopt;
     if (!s.who)
-        return std::string(kSignInRequiredText);
+        return std::string(Tr(kSignInRequiredText));
     if (!RolePermits(s.who->role, action))
         return RefusalText(action);
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "data/Transaction.h"
 #include "exchange/CsvWriter.h"
 #include "exchange/RegisterExport.h"
+#include "l10n/Translate.h"
 
 #include <array>
 #include <ctime>
@@ -49,7 +50,7 @@ std::string UtcNow() {
 }
 
 Outcome NotWritten(const CAdoDb& db) {
-    return Outcome::Failed(texts::FillText(texts::kTrailNotWritten, {db.LastError()}));
+    return Outcome::Failed(texts::FillText(Tr(texts::kTrailNotWritten), {db.LastError()}));
 }
 
 // The server writes the entry: its clock, its session's role, its own chain.
@@ -143,14 +144,14 @@ TrailVerification Broken(const std::vector<TrailEntry>& entries, std::size_t i) 
     };
     // The next entry follows the one before this: this one was put in between.
     if (i + 1 < entries.size() && entries[i + 1].previousHash == hashBefore(i))
-        return name(texts::kTrailInserted, i);
+        return name(Tr(texts::kTrailInserted), i);
     // This entry follows the one before the previous: the previous was put in between,
     // with a hash of its own that fits.
     if (i > 0 && entries[i].previousHash == hashBefore(i - 1))
-        return name(texts::kTrailInserted, i - 1);
+        return name(Tr(texts::kTrailInserted), i - 1);
     if (TrailEntryHash(entries[i]) != entries[i].hash)
-        return name(texts::kTrailAltered, i);
-    return name(texts::kTrailGap, i);
+        return name(Tr(texts::kTrailAltered), i);
+    return name(Tr(texts::kTrailGap), i);
 }
 
 // The stored form of a key: Long; empty for NULL.
@@ -250,7 +251,7 @@ Outcome AppendTrail(CAdoDb& db, const TrailEvent& event) {
 bool AppendTrailOrTell(CAdoDb& db, const TrailEvent& event) {
     const Outcome outcome = AppendTrail(db, event);
     if (!outcome)
-        ShowMessage(texts::FillText(texts::kActionNotCarriedOut, {outcome.message}));
+        ShowMessage(texts::FillText(Tr(texts::kActionNotCarriedOut), {outcome.message}));
     return outcome.ok;
 }
 
@@ -296,7 +297,7 @@ TrailVerification VerifyTrail(CAdoDb& db) {
     const std::optional<std::vector<TrailEntry>> entries = ReadTrail(db);
     if (!entries) {
         TrailVerification unread;
-        unread.message = texts::FillText(texts::kTrailUnread, {db.LastError()});
+        unread.message = texts::FillText(Tr(texts::kTrailUnread), {db.LastError()});
         return unread;
     }
     std::string previousHash = kFirstPreviousHash;
@@ -308,7 +309,7 @@ TrailVerification VerifyTrail(CAdoDb& db) {
     TrailVerification intact;
     intact.intact = true;
     intact.entries = static_cast<std::int64_t>(entries->size());
-    intact.message = texts::FillText(texts::kTrailIntact, {std::to_string(intact.entries)});
+    intact.message = texts::FillText(Tr(texts::kTrailIntact), {std::to_string(intact.entries)});
     return intact;
 }
 

@@ -11,6 +11,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 
@@ -37,17 +38,17 @@ std::string PrepareFailureText(PrepareResult result, std::int32_t measId) {
     case PrepareResult::Ready:
         return {};
     case PrepareResult::DatabaseUnavailable:
-        return std::string(texts::kAnalysisNoDatabase);
+        return std::string(Tr(texts::kAnalysisNoDatabase));
     case PrepareResult::TestMissing:
-        return texts::FillText(texts::kAnalysisNoTest, {test});
+        return texts::FillText(Tr(texts::kAnalysisNoTest), {test});
     case PrepareResult::PersonMissing:
-        return texts::FillText(texts::kAnalysisNoPerson, {test});
+        return texts::FillText(Tr(texts::kAnalysisNoPerson), {test});
     case PrepareResult::ReportListUnavailable:
-        return std::string(texts::kAnalysisNoReportList);
+        return std::string(Tr(texts::kAnalysisNoReportList));
     case PrepareResult::SettingsUnavailable:
-        return std::string(texts::kAnalysisNoSettings);
+        return std::string(Tr(texts::kAnalysisNoSettings));
     case PrepareResult::SettingsEmpty:
-        return std::string(texts::kAnalysisSettingsEmpty);
+        return std::string(Tr(texts::kAnalysisSettingsEmpty));
     }
     return {};
 }
@@ -154,7 +155,7 @@ bool CAnalysisRun::WritePages(AnalysisProgress* progress) {
                   pages.Commit(error);
     }
     if (!written) {
-        ShowMessage(texts::FillText(texts::kPagesNotReplaced, {error}));
+        ShowMessage(texts::FillText(Tr(texts::kPagesNotReplaced), {error}));
         return false;
     }
     for (const std::string& name : names)
@@ -177,13 +178,13 @@ bool CAnalysisRun::StoreRowsAndSummary() {
             if (m_testGone)
                 ShowMessage(PrepareFailureText(PrepareResult::TestMissing, m_measId));
             else if (outcome == StoreOutcome::NotStored)
-                ShowMessage(std::string(texts::kValuesNotStored));
+                ShowMessage(std::string(Tr(texts::kValuesNotStored)));
             else if (outcome == StoreOutcome::StoredWithoutSummary)
-                ShowMessage(std::string(texts::kSummaryNotStored));
+                ShowMessage(std::string(Tr(texts::kSummaryNotStored)));
             return outcome == StoreOutcome::Stored;
         }
     }
-    ShowMessage(std::string(texts::kValuesNotStored));
+    ShowMessage(std::string(Tr(texts::kValuesNotStored)));
     return false;
 }
 
@@ -301,7 +302,7 @@ std::string CAnalysisRun::ItemResults(int slot) {
                              item);
         }
         table += "<TR class=td align=left bgcolor=ebf5fb><TD class=td align=middle>";
-        table += items.names[i];
+        table += Tr(items.names[i]);
         table += "</TD><TD class=td align=middle>" + NormalRangeText(range);
         table += "</TD><TD class=td align=middle>" + valueCell;
         table += "</TD><TD class=td align=middle>" + mark + "</TD></TR>";
@@ -319,9 +320,9 @@ std::string CAnalysisRun::TextResults() {
     for (std::size_t i = 0; i < TextReportItems.size(); ++i) {
         const std::string shown = i + 1 < values.size() ? values[i + 1].AsText() : std::string();
         table += "<TR class=td align=left bgcolor=ebf5fb><TD class=td align=middle>";
-        table += TextReportItems[i].name;
+        table += Tr(TextReportItems[i].name);
         table += "</TD><TD class=td align=middle>";
-        table += TextReportItems[i].normalRange;
+        table += Tr(TextReportItems[i].normalRange);
         table += "</TD><TD class=td align=middle><font color=0000FF>" + page::HtmlEscape(shown) +
                  "</font></TD></TR>";
     }
@@ -332,7 +333,7 @@ std::string CAnalysisRun::TextResults() {
 std::string CAnalysisRun::BodyCompositionResults() {
     if (!m_bodyMeasuresValid) {
         if (!m_bodyMessageShown)
-            ShowMessage(std::string(texts::kBodyMeasuresInvalid));
+            ShowMessage(std::string(Tr(texts::kBodyMeasuresInvalid)));
         m_bodyMessageShown = true;
         return {};
     }

@@ -6,6 +6,7 @@
 #include "common/Utf16Text.h"
 #include "data/Schema.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 
 #include <cstdio>
 #include <cstring>
@@ -55,13 +56,15 @@ CReportWriter::LoadResult CReportWriter::LoadPerson(std::int32_t key) {
 }
 
 std::string CReportWriter::HtmlPageHead(std::string_view title, bool keepTitle) const {
-    const std::string fullTitle = page::PageTitle(title, keepTitle);
+    const std::string fullTitle = page::PageTitle(Tr(title), keepTitle);
     page::PageHeadFields fields;
     fields.title = fullTitle;
     fields.name = name;
-    fields.sex = LoadString(female ? ids::Female : ids::Male);
+    fields.sex = Tr(LoadString(female ? ids::Female : ids::Male));
     fields.age = age;
-    fields.figure = figure;
+    // The weight class is stored in English; the page shows it in the station's language.
+    const std::string shownFigure = std::string(Tr(result)) + figure.substr(result.size());
+    fields.figure = shownFigure;
     fields.testTime = testTime;
     return page::FormatPageHead(fields);
 }

@@ -1,5 +1,7 @@
 #include "analysis/Catalogue.h"
 
+#include "l10n/Translate.h"
+
 #include <cstddef>
 
 namespace hv {
@@ -20,21 +22,22 @@ constexpr double kReference = static_cast<double>(static_cast<int>(RangeKind::Re
 // below normalHigh (0.686); value generation copes with the reversed upper band.
 
 // Report 01
-constexpr std::array<std::string_view, 15> kNames00{"Blood Viscosity",
-                                                    "Cholesterol Crystal",
-                                                    "Blood Fat",
-                                                    "Vascular Resistance",
-                                                    "Vascular Elasticity",
-                                                    "Myocardial Blood Demand",
-                                                    "Myocardial Blood Perfusion Volume",
-                                                    "Myocardial Oxygen Consumption",
-                                                    "Stroke Volume",
-                                                    "Left Ventricular Ejection Impedance",
-                                                    "Left Ventricular Effective Pump Power",
-                                                    "Coronary Artery Elasticity",
-                                                    "Coronary Perfusion Pressure",
-                                                    "Cerebral Blood Vessel Elasticity",
-                                                    "Brain Tissue Blood Supply Status"};
+constexpr std::array<std::string_view, 15> kNames00{
+    HV_TEXT("hv", "Blood Viscosity"),
+    HV_TEXT("hv", "Cholesterol Crystal"),
+    HV_TEXT("hv", "Blood Fat"),
+    HV_TEXT("hv", "Vascular Resistance"),
+    HV_TEXT("hv", "Vascular Elasticity"),
+    HV_TEXT("hv", "Myocardial Blood Demand"),
+    HV_TEXT("hv", "Myocardial Blood Perfusion Volume"),
+    HV_TEXT("hv", "Myocardial Oxygen Consumption"),
+    HV_TEXT("hv", "Stroke Volume"),
+    HV_TEXT("hv", "Left Ventricular Ejection Impedance"),
+    HV_TEXT("hv", "Left Ventricular Effective Pump Power"),
+    HV_TEXT("hv", "Coronary Artery Elasticity"),
+    HV_TEXT("hv", "Coronary Perfusion Pressure"),
+    HV_TEXT("hv", "Cerebral Blood Vessel Elasticity"),
+    HV_TEXT("hv", "Brain Tissue Blood Supply Status")};
 constexpr std::array<ItemRange, 15> kRanges00{{
     {48.264, 65.371, 69.645, 73.673, kRising},  // Blood Viscosity
     {56.749, 67.522, 69.447, 74.927, kRising},  // Cholesterol Crystal
@@ -55,9 +58,11 @@ constexpr std::array<ItemRange, 15> kRanges00{{
 
 // Report 02
 constexpr std::array<std::string_view, 5> kNames01{
-    "Pepsin Secretion Coefficient", "Gastric Peristalsis Function Coefficient",
-    "Gastric Absorption Function Coefficient", "Small Intestine Peristalsis Function Coefficient",
-    "Small Intestine Absorption Function Coefficient"};
+    HV_TEXT("hv", "Pepsin Secretion Coefficient"),
+    HV_TEXT("hv", "Gastric Peristalsis Function Coefficient"),
+    HV_TEXT("hv", "Gastric Absorption Function Coefficient"),
+    HV_TEXT("hv", "Small Intestine Peristalsis Function Coefficient"),
+    HV_TEXT("hv", "Small Intestine Absorption Function Coefficient")};
 constexpr std::array<ItemRange, 5> kRanges01{{
     {2.137, 2.891, 1.873, 1.564, kFalling}, // Pepsin Secretion Coefficient
     {3.152, 4.326, 2.659, 2.213, kFalling}, // Gastric Peristalsis Function Coefficient
@@ -68,8 +73,9 @@ constexpr std::array<ItemRange, 5> kRanges01{{
 
 // Report 03
 constexpr std::array<std::string_view, 5> kNames02{
-    "Protein Metabolism", "Energy Production Function", "Detoxification Function",
-    "Bile Secretion Function", "Liver Fat Content"};
+    HV_TEXT("hv", "Protein Metabolism"), HV_TEXT("hv", "Energy Production Function"),
+    HV_TEXT("hv", "Detoxification Function"), HV_TEXT("hv", "Bile Secretion Function"),
+    HV_TEXT("hv", "Liver Fat Content")};
 constexpr std::array<ItemRange, 5> kRanges02{{
     {1.345, 1.892, 1.115, 0.907, kFalling}, // Protein Metabolism
     {0.632, 0.854, 0.563, 0.499, kFalling}, // Energy Production Function
@@ -80,8 +86,9 @@ constexpr std::array<ItemRange, 5> kRanges02{{
 
 // Report 04
 constexpr std::array<std::string_view, 5> kNames03{
-    "Serum Globulin (A/G)", "Total Bilirubin (TBIL)", "Alkaline Phosphatase (ALP)",
-    "Serum Total Bile Acid (TBA)", "Bilirubin (DBIL)"};
+    HV_TEXT("hv", "Serum Globulin (A/G)"), HV_TEXT("hv", "Total Bilirubin (TBIL)"),
+    HV_TEXT("hv", "Alkaline Phosphatase (ALP)"), HV_TEXT("hv", "Serum Total Bile Acid (TBA)"),
+    HV_TEXT("hv", "Bilirubin (DBIL)")};
 constexpr std::array<ItemRange, 5> kRanges03{{
     {126.0, 159.0, 116.0, 169.0, kReference}, // Serum Globulin (A/G)
     {0.232, 0.686, 0.201, 0.623, kReference}, // Total Bilirubin (TBIL)
@@ -91,8 +98,9 @@ constexpr std::array<ItemRange, 5> kRanges03{{
 }};
 
 // Report 05
-constexpr std::array<std::string_view, 3> kNames04{"Insulin", "Pancreatic Polypeptide (PP)",
-                                                   "Glucagon"};
+constexpr std::array<std::string_view, 3> kNames04{HV_TEXT("hv", "Insulin"),
+                                                   HV_TEXT("hv", "Pancreatic Polypeptide (PP)"),
+                                                   HV_TEXT("hv", "Glucagon")};
 constexpr std::array<ItemRange, 3> kRanges04{{
     {2.845, 4.017, 2.634, 4.158, kReference}, // Insulin
     {3.21, 3.576, 3.17, 3.635, kReference},   // Pancreatic Polypeptide (PP)
@@ -101,7 +109,8 @@ constexpr std::array<ItemRange, 3> kRanges04{{
 
 // Report 06
 constexpr std::array<std::string_view, 4> kNames05{
-    "Urobilinogen Index", "Uric acid Index", "Blood urea nitrogen(BUN) Index", "Proteinuria Index"};
+    HV_TEXT("hv", "Urobilinogen Index"), HV_TEXT("hv", "Uric acid Index"),
+    HV_TEXT("hv", "Blood urea nitrogen(BUN) Index"), HV_TEXT("hv", "Proteinuria Index")};
 constexpr std::array<ItemRange, 4> kRanges05{{
     {2.762, 5.424, 6.09, 7.261, kRising},  // Urobilinogen Index
     {1.435, 5.312, 7.057, 8.879, kRising}, // Uric acid Index
@@ -110,9 +119,9 @@ constexpr std::array<ItemRange, 4> kRanges05{{
 }};
 
 // Report 07
-constexpr std::array<std::string_view, 4> kNames06{"Vital Capacity VC", "Total Lung Capacity TLC",
-                                                   "Airway Resistance RAM",
-                                                   "Arterial Oxygen Content PaCO2"};
+constexpr std::array<std::string_view, 4> kNames06{
+    HV_TEXT("hv", "Vital Capacity VC"), HV_TEXT("hv", "Total Lung Capacity TLC"),
+    HV_TEXT("hv", "Airway Resistance RAM"), HV_TEXT("hv", "Arterial Oxygen Content PaCO2")};
 constexpr std::array<ItemRange, 4> kRanges06{{
     {3350.0, 3960.0, 3277.0, 4015.0, kReference}, // Vital Capacity VC
     {4301.0, 4782.0, 4224.0, 4849.0, kReference}, // Total Lung Capacity TLC
@@ -122,8 +131,9 @@ constexpr std::array<ItemRange, 4> kRanges06{{
 
 // Report 08
 constexpr std::array<std::string_view, 5> kNames07{
-    "Status of Brain Tissue Blood Supply", "Cerebral Arteriosclerosis",
-    "Functional Status of Cranial Nerve", "Sentiment Index", "Memory Index(ZS)"};
+    HV_TEXT("hv", "Status of Brain Tissue Blood Supply"),
+    HV_TEXT("hv", "Cerebral Arteriosclerosis"), HV_TEXT("hv", "Functional Status of Cranial Nerve"),
+    HV_TEXT("hv", "Sentiment Index"), HV_TEXT("hv", "Memory Index(ZS)")};
 constexpr std::array<ItemRange, 5> kRanges07{{
     {8.425, 19.786, 6.15, 4.103, kFalling}, // Status of Brain Tissue Blood Supply
     {0.127, 0.583, 0.711, 0.875, kRising},  // Cerebral Arteriosclerosis
@@ -134,8 +144,9 @@ constexpr std::array<ItemRange, 5> kRanges07{{
 
 // Report 10
 constexpr std::array<std::string_view, 5> kNames09{
-    "Osteoclast Coefficient", "Amount of Calcium Loss", "Degree of Bone Hyperplasia",
-    "Degree of Osteoporosis", "Bone Mineral Density"};
+    HV_TEXT("hv", "Osteoclast Coefficient"), HV_TEXT("hv", "Amount of Calcium Loss"),
+    HV_TEXT("hv", "Degree of Bone Hyperplasia"), HV_TEXT("hv", "Degree of Osteoporosis"),
+    HV_TEXT("hv", "Bone Mineral Density")};
 constexpr std::array<ItemRange, 5> kRanges09{{
     {0.853, 1.142, 1.243, 1.361, kRising},  // Osteoclast Coefficient
     {0.124, 0.472, 0.618, 0.75, kRising},   // Amount of Calcium Loss
@@ -146,8 +157,9 @@ constexpr std::array<ItemRange, 5> kRanges09{{
 
 // Report 11
 constexpr std::array<std::string_view, 5> kNames10{
-    "Degree of Cervical Calcification", "Degree of Lumbar Calcification",
-    "Bone Hyperplasia Coefficient", "Osteoporosis Coefficient", "Rheumatism Coefficient"};
+    HV_TEXT("hv", "Degree of Cervical Calcification"),
+    HV_TEXT("hv", "Degree of Lumbar Calcification"), HV_TEXT("hv", "Bone Hyperplasia Coefficient"),
+    HV_TEXT("hv", "Osteoporosis Coefficient"), HV_TEXT("hv", "Rheumatism Coefficient")};
 constexpr std::array<ItemRange, 5> kRanges10{{
     {421.0, 540.0, 590.0, 635.0, kRising}, // Degree of Cervical Calcification
     {386.0, 497.0, 531.0, 563.0, kRising}, // Degree of Lumbar Calcification
@@ -158,7 +170,8 @@ constexpr std::array<ItemRange, 5> kRanges10{{
 
 // Report 12
 constexpr std::array<std::string_view, 3> kNames11{
-    "Coefficient of Insulin Secretion", "Blood Sugar Coefficient", "Urine Sugar Coefficient"};
+    HV_TEXT("hv", "Coefficient of Insulin Secretion"), HV_TEXT("hv", "Blood Sugar Coefficient"),
+    HV_TEXT("hv", "Urine Sugar Coefficient")};
 constexpr std::array<ItemRange, 3> kRanges11{{
     {2.967, 3.528, 2.832, 3.743, kReference}, // Coefficient of Insulin Secretion
     {2.163, 7.321, 1.974, 7.632, kReference}, // Blood Sugar Coefficient
@@ -166,8 +179,9 @@ constexpr std::array<ItemRange, 3> kRanges11{{
 }};
 
 // Report 13
-constexpr std::array<std::string_view, 5> kNames12{"Response Ability", "Mental Power",
-                                                   "Water Shortage", "Hypoxia", "PH"};
+constexpr std::array<std::string_view, 5> kNames12{
+    HV_TEXT("hv", "Response Ability"), HV_TEXT("hv", "Mental Power"),
+    HV_TEXT("hv", "Water Shortage"), HV_TEXT("hv", "Hypoxia"), HV_TEXT("hv", "PH")};
 constexpr std::array<ItemRange, 5> kRanges12{{
     {59.786, 65.424, 57.331, 54.347, kFalling},     // Response Ability
     {58.715, 63.213, 56.729, 52.743, kFalling},     // Mental Power
@@ -177,9 +191,10 @@ constexpr std::array<ItemRange, 5> kRanges12{{
 }};
 
 // Report 14
-constexpr std::array<std::string_view, 5> kNames13{"Heavy Metal", "Stimulating Beverage",
-                                                   "Electromagnetic Radiation",
-                                                   "Tobacco / Nicotine", "Toxic Pesticide Residue"};
+constexpr std::array<std::string_view, 5> kNames13{
+    HV_TEXT("hv", "Heavy Metal"), HV_TEXT("hv", "Stimulating Beverage"),
+    HV_TEXT("hv", "Electromagnetic Radiation"), HV_TEXT("hv", "Tobacco / Nicotine"),
+    HV_TEXT("hv", "Toxic Pesticide Residue")};
 constexpr std::array<ItemRange, 5> kRanges13{{
     {0.103, 0.432, 0.514, 0.659, kRising}, // Heavy Metal
     {0.321, 0.856, 1.097, 1.348, kRising}, // Stimulating Beverage
@@ -190,9 +205,13 @@ constexpr std::array<ItemRange, 5> kRanges13{{
 
 // Report 15
 constexpr std::array<std::string_view, 19> kNames14{
-    "Calcium",  "Iron",   "Zinc",      "Selenium",  "Phosphorus", "Potassium", "Magnesium",
-    "Copper",   "Cobalt", "Manganese", "Iodine",    "Nickel",     "Fluorine",  "Molybdenum",
-    "Vanadium", "Tin",    "Silicon",   "Strontium", "Boron"};
+    HV_TEXT("hv", "Calcium"),   HV_TEXT("hv", "Iron"),       HV_TEXT("hv", "Zinc"),
+    HV_TEXT("hv", "Selenium"),  HV_TEXT("hv", "Phosphorus"), HV_TEXT("hv", "Potassium"),
+    HV_TEXT("hv", "Magnesium"), HV_TEXT("hv", "Copper"),     HV_TEXT("hv", "Cobalt"),
+    HV_TEXT("hv", "Manganese"), HV_TEXT("hv", "Iodine"),     HV_TEXT("hv", "Nickel"),
+    HV_TEXT("hv", "Fluorine"),  HV_TEXT("hv", "Molybdenum"), HV_TEXT("hv", "Vanadium"),
+    HV_TEXT("hv", "Tin"),       HV_TEXT("hv", "Silicon"),    HV_TEXT("hv", "Strontium"),
+    HV_TEXT("hv", "Boron")};
 constexpr std::array<ItemRange, 19> kRanges14{{
     {1.219, 3.021, 0.914, 0.64, kFalling},  // Calcium
     {1.151, 1.847, 0.944, 0.758, kFalling}, // Iron
@@ -217,7 +236,8 @@ constexpr std::array<ItemRange, 19> kRanges14{{
 
 // Report 16
 constexpr std::array<std::string_view, 3> kNames15{
-    "Degree of Prostatic Hyperplasia", "Degree of Prostatic Calcification", "Prostatitis Syndrome"};
+    HV_TEXT("hv", "Degree of Prostatic Hyperplasia"),
+    HV_TEXT("hv", "Degree of Prostatic Calcification"), HV_TEXT("hv", "Prostatitis Syndrome")};
 constexpr std::array<ItemRange, 3> kRanges15{{
     {1.023, 3.23, 4.258, 6.549, kRising},  // Degree of Prostatic Hyperplasia
     {2.584, 5.326, 6.094, 7.081, kRising}, // Degree of Prostatic Calcification
@@ -225,8 +245,9 @@ constexpr std::array<ItemRange, 3> kRanges15{{
 }};
 
 // Report 17
-constexpr std::array<std::string_view, 3> kNames16{"Testosterone", "Gonadotropin",
-                                                   "Erection Transmitter"};
+constexpr std::array<std::string_view, 3> kNames16{HV_TEXT("hv", "Testosterone"),
+                                                   HV_TEXT("hv", "Gonadotropin"),
+                                                   HV_TEXT("hv", "Erection Transmitter")};
 constexpr std::array<ItemRange, 3> kRanges16{{
     {3.586, 6.128, 2.874, 2.132, kFalling},  // Testosterone
     {4.497, 7.195, 3.553, 2.46, kFalling},   // Gonadotropin
@@ -234,15 +255,15 @@ constexpr std::array<ItemRange, 3> kRanges16{{
 }};
 
 // Report 18
-constexpr std::array<std::string_view, 9> kNames17{"Female Hormone",
-                                                   "Gonadotropin",
-                                                   "Prolactin",
-                                                   "Progesterone",
-                                                   "Vaginitis coefficient",
-                                                   "PID coefficient",
-                                                   "Appendicitis coefficient",
-                                                   "Cervicitis coefficient",
-                                                   "Ovarian cyst coefficient"};
+constexpr std::array<std::string_view, 9> kNames17{HV_TEXT("hv", "Female Hormone"),
+                                                   HV_TEXT("hv", "Gonadotropin"),
+                                                   HV_TEXT("hv", "Prolactin"),
+                                                   HV_TEXT("hv", "Progesterone"),
+                                                   HV_TEXT("hv", "Vaginitis coefficient"),
+                                                   HV_TEXT("hv", "PID coefficient"),
+                                                   HV_TEXT("hv", "Appendicitis coefficient"),
+                                                   HV_TEXT("hv", "Cervicitis coefficient"),
+                                                   HV_TEXT("hv", "Ovarian cyst coefficient")};
 constexpr std::array<ItemRange, 9> kRanges17{{
     {3.296, 8.84, 2.406, 1.605, kFalling},   // Female Hormone
     {4.886, 9.357, 3.86, 2.937, kFalling},   // Gonadotropin
@@ -257,10 +278,11 @@ constexpr std::array<ItemRange, 9> kRanges17{{
 
 // Report 19
 constexpr std::array<std::string_view, 10> kNames18{
-    "Skin Free Radical Index",    "Skin Collagen Index",   "Skin Grease Index",
-    "Skin Immunity Index",        "Skin Moisture Index",   "Skin Moisture Loss",
-    "Skin Red Blood Trace Index", "Skin Elasticity Index", "Skin Melanin Index",
-    "Skin Horniness Index"};
+    HV_TEXT("hv", "Skin Free Radical Index"),    HV_TEXT("hv", "Skin Collagen Index"),
+    HV_TEXT("hv", "Skin Grease Index"),          HV_TEXT("hv", "Skin Immunity Index"),
+    HV_TEXT("hv", "Skin Moisture Index"),        HV_TEXT("hv", "Skin Moisture Loss"),
+    HV_TEXT("hv", "Skin Red Blood Trace Index"), HV_TEXT("hv", "Skin Elasticity Index"),
+    HV_TEXT("hv", "Skin Melanin Index"),         HV_TEXT("hv", "Skin Horniness Index")};
 constexpr std::array<ItemRange, 10> kRanges18{{
     {0.346, 0.972, 1.235, 1.473, kRising},     // Skin Free Radical Index
     {4.572, 6.483, 3.98, 3.426, kFalling},     // Skin Collagen Index
@@ -276,10 +298,10 @@ constexpr std::array<ItemRange, 10> kRanges18{{
 
 // Report 20
 constexpr std::array<std::string_view, 7> kNames19{
-    "Thyroid secretion index", "Parathyroid hormone secretion index",
-    "Adrenal glands Index",    "Pituitary secretion index",
-    "Pineal secretion index",  "Thymus gland secretion index",
-    "Gland secretion index"};
+    HV_TEXT("hv", "Thyroid secretion index"), HV_TEXT("hv", "Parathyroid hormone secretion index"),
+    HV_TEXT("hv", "Adrenal glands Index"),    HV_TEXT("hv", "Pituitary secretion index"),
+    HV_TEXT("hv", "Pineal secretion index"),  HV_TEXT("hv", "Thymus gland secretion index"),
+    HV_TEXT("hv", "Gland secretion index")};
 constexpr std::array<ItemRange, 7> kRanges19{{
     {2.954, 5.543, 2.216, 1.551, kFalling}, // Thyroid secretion index
     {2.613, 4.231, 2.143, 1.72, kFalling},  // Parathyroid hormone secretion index
@@ -291,15 +313,15 @@ constexpr std::array<ItemRange, 7> kRanges19{{
 }};
 
 // Report 21
-constexpr std::array<std::string_view, 9> kNames20{"Lymph node Index",
-                                                   "Tonsil immune Index",
-                                                   "Bone marrow Index",
-                                                   "Spleen index",
-                                                   "Thymus index",
-                                                   "Immunoglobulin index",
-                                                   "Respiratory immune Index",
-                                                   "Gastrointestinal immune Index",
-                                                   "Mucosa immune Index"};
+constexpr std::array<std::string_view, 9> kNames20{HV_TEXT("hv", "Lymph node Index"),
+                                                   HV_TEXT("hv", "Tonsil immune Index"),
+                                                   HV_TEXT("hv", "Bone marrow Index"),
+                                                   HV_TEXT("hv", "Spleen index"),
+                                                   HV_TEXT("hv", "Thymus index"),
+                                                   HV_TEXT("hv", "Immunoglobulin index"),
+                                                   HV_TEXT("hv", "Respiratory immune Index"),
+                                                   HV_TEXT("hv", "Gastrointestinal immune Index"),
+                                                   HV_TEXT("hv", "Mucosa immune Index")};
 constexpr std::array<ItemRange, 9> kRanges20{{
     {0.153, 0.469, 0.589, 0.693, kRising},  // Lymph node Index
     {0.097, 0.356, 0.075, 0.055, kFalling}, // Tonsil immune Index
@@ -314,9 +336,10 @@ constexpr std::array<ItemRange, 9> kRanges20{{
 
 // Report 22
 constexpr std::array<std::string_view, 5> kNames21{
-    "Hyperplasia of mammary glands coefficient", "Acute mastitis coefficient",
-    "Chronic mastitis coefficient", "Endocrine dyscrasia coefficient",
-    "Fibroadenoma of breast coefficient"};
+    HV_TEXT("hv", "Hyperplasia of mammary glands coefficient"),
+    HV_TEXT("hv", "Acute mastitis coefficient"), HV_TEXT("hv", "Chronic mastitis coefficient"),
+    HV_TEXT("hv", "Endocrine dyscrasia coefficient"),
+    HV_TEXT("hv", "Fibroadenoma of breast coefficient")};
 constexpr std::array<ItemRange, 5> kRanges21{{
     {0.168, 0.532, 0.623, 0.783, kRising}, // Hyperplasia of mammary glands coefficient
     {0.236, 0.507, 0.629, 0.756, kRising}, // Acute mastitis coefficient
@@ -327,8 +350,10 @@ constexpr std::array<ItemRange, 5> kRanges21{{
 
 // Report 23
 constexpr std::array<std::string_view, 10> kNames22{
-    "Vitamin A",   "Vitamin B1", "Vitamin B2", "Vitamin B3", "Vitamin B6",
-    "Vitamin B12", "Vitamin C",  "Vitamin D3", "Vitamin E",  "Vitamin K"};
+    HV_TEXT("hv", "Vitamin A"),  HV_TEXT("hv", "Vitamin B1"), HV_TEXT("hv", "Vitamin B2"),
+    HV_TEXT("hv", "Vitamin B3"), HV_TEXT("hv", "Vitamin B6"), HV_TEXT("hv", "Vitamin B12"),
+    HV_TEXT("hv", "Vitamin C"),  HV_TEXT("hv", "Vitamin D3"), HV_TEXT("hv", "Vitamin E"),
+    HV_TEXT("hv", "Vitamin K")};
 constexpr std::array<ItemRange, 10> kRanges22{{
     {0.346, 0.401, 0.321, 0.295, kFalling},    // Vitamin A
     {4.891, 5.147, 4.807, 4.674, kFalling},    // Vitamin B1
@@ -344,8 +369,10 @@ constexpr std::array<ItemRange, 10> kRanges22{{
 
 // Report 24
 constexpr std::array<std::string_view, 10> kNames23{
-    "Lysine",     "Tryptophan", "Phenylalanine", "Methionine", "Threonine",
-    "Isoleucine", "Leucine",    "Valine",        "Histidine",  "Arginine"};
+    HV_TEXT("hv", "Lysine"),     HV_TEXT("hv", "Tryptophan"), HV_TEXT("hv", "Phenylalanine"),
+    HV_TEXT("hv", "Methionine"), HV_TEXT("hv", "Threonine"),  HV_TEXT("hv", "Isoleucine"),
+    HV_TEXT("hv", "Leucine"),    HV_TEXT("hv", "Valine"),     HV_TEXT("hv", "Histidine"),
+    HV_TEXT("hv", "Arginine")};
 constexpr std::array<ItemRange, 10> kRanges23{{
     {0.253, 0.659, 0.793, 1.004, kRising}, // Lysine
     {2.374, 3.709, 4.083, 4.564, kRising}, // Tryptophan
@@ -360,8 +387,10 @@ constexpr std::array<ItemRange, 10> kRanges23{{
 }};
 
 // Report 25
-constexpr std::array<std::string_view, 7> kNames24{"Lead",    "Mercury",  "Cadmium", "Chromium",
-                                                   "Arsenic", "Antimony", "Thallium"};
+constexpr std::array<std::string_view, 7> kNames24{
+    HV_TEXT("hv", "Lead"),     HV_TEXT("hv", "Mercury"), HV_TEXT("hv", "Cadmium"),
+    HV_TEXT("hv", "Chromium"), HV_TEXT("hv", "Arsenic"), HV_TEXT("hv", "Antimony"),
+    HV_TEXT("hv", "Thallium")};
 constexpr std::array<ItemRange, 7> kRanges24{{
     {0.052, 0.643, 0.808, 1.021, kRising}, // Lead
     {0.037, 0.285, 0.372, 0.474, kRising}, // Mercury
@@ -373,22 +402,22 @@ constexpr std::array<ItemRange, 7> kRanges24{{
 }};
 
 // Report 26
-constexpr std::array<std::string_view, 16> kNames25{"Bacterial allergy",
-                                                    "Antibiotics",
-                                                    "Heterologous serum",
-                                                    "Cain mixture",
-                                                    "Epoxy",
-                                                    "Quinoline mix",
-                                                    "Microbial infection",
-                                                    "Ionizing radiation",
-                                                    "Potassium dichromate",
-                                                    "Kaba mixture",
-                                                    "Animal hair",
-                                                    "Paint",
-                                                    "UV",
-                                                    "Formaldehyde",
-                                                    "Lanolin alcohol",
-                                                    "Chloride"};
+constexpr std::array<std::string_view, 16> kNames25{HV_TEXT("hv", "Bacterial allergy"),
+                                                    HV_TEXT("hv", "Antibiotics"),
+                                                    HV_TEXT("hv", "Heterologous serum"),
+                                                    HV_TEXT("hv", "Cain mixture"),
+                                                    HV_TEXT("hv", "Epoxy"),
+                                                    HV_TEXT("hv", "Quinoline mix"),
+                                                    HV_TEXT("hv", "Microbial infection"),
+                                                    HV_TEXT("hv", "Ionizing radiation"),
+                                                    HV_TEXT("hv", "Potassium dichromate"),
+                                                    HV_TEXT("hv", "Kaba mixture"),
+                                                    HV_TEXT("hv", "Animal hair"),
+                                                    HV_TEXT("hv", "Paint"),
+                                                    HV_TEXT("hv", "UV"),
+                                                    HV_TEXT("hv", "Formaldehyde"),
+                                                    HV_TEXT("hv", "Lanolin alcohol"),
+                                                    HV_TEXT("hv", "Chloride")};
 constexpr std::array<ItemRange, 16> kRanges25{{
     {0.124, 0.453, 0.568, 0.703, kRising}, // Bacterial allergy
     {0.061, 0.33, 0.443, 0.545, kRising},  // Antibiotics
@@ -409,14 +438,15 @@ constexpr std::array<ItemRange, 16> kRanges25{{
 }};
 
 // Report 27
-constexpr std::array<std::string_view, 8> kNames26{"Orbicularis muscle hypertrophy (eye index)",
-                                                   "Collagen wrinkle eye",
-                                                   "Skin pigmentation (dark circles index)",
-                                                   "Lymphatic obstruction",
-                                                   "Relaxation under the vertical",
-                                                   "Edema",
-                                                   "Eye cell activity",
-                                                   "Visual fatigue"};
+constexpr std::array<std::string_view, 8> kNames26{
+    HV_TEXT("hv", "Orbicularis muscle hypertrophy (eye index)"),
+    HV_TEXT("hv", "Collagen wrinkle eye"),
+    HV_TEXT("hv", "Skin pigmentation (dark circles index)"),
+    HV_TEXT("hv", "Lymphatic obstruction"),
+    HV_TEXT("hv", "Relaxation under the vertical"),
+    HV_TEXT("hv", "Edema"),
+    HV_TEXT("hv", "Eye cell activity"),
+    HV_TEXT("hv", "Visual fatigue")};
 constexpr std::array<ItemRange, 8> kRanges26{{
     {0.406, 0.809, 0.978, 1.131, kRising},  // Orbicularis muscle hypertrophy (eye index)
     {4.267, 5.318, 3.941, 3.636, kFalling}, // Collagen wrinkle eye
@@ -429,9 +459,10 @@ constexpr std::array<ItemRange, 8> kRanges26{{
 }};
 
 // Report 28
-constexpr std::array<std::string_view, 5> kNames27{"Tolerance function", "Lipid metabolism",
-                                                   "Brown adipose tissue function", "Sleep Apnea",
-                                                   "High insulin"};
+constexpr std::array<std::string_view, 5> kNames27{
+    HV_TEXT("hv", "Tolerance function"), HV_TEXT("hv", "Lipid metabolism"),
+    HV_TEXT("hv", "Brown adipose tissue function"), HV_TEXT("hv", "Sleep Apnea"),
+    HV_TEXT("hv", "High insulin")};
 constexpr std::array<ItemRange, 5> kRanges27{{
     {0.513, 1.186, 1.395, 1.59, kRising},   // Tolerance function
     {1.992, 3.713, 1.574, 1.198, kFalling}, // Lipid metabolism
@@ -442,8 +473,9 @@ constexpr std::array<ItemRange, 5> kRanges27{{
 
 // Report 29
 constexpr std::array<std::string_view, 5> kNames28{
-    "Bone alkaline phosphatase", "Osteocalcin", "Status of long bone healing",
-    "Short bone cartilage healing situation", "Epiphyseal line"};
+    HV_TEXT("hv", "Bone alkaline phosphatase"), HV_TEXT("hv", "Osteocalcin"),
+    HV_TEXT("hv", "Status of long bone healing"),
+    HV_TEXT("hv", "Short bone cartilage healing situation"), HV_TEXT("hv", "Epiphyseal line")};
 constexpr std::array<ItemRange, 5> kRanges28{{
     {1.342, 1.968, 1.104, 0.897, kFalling}, // Bone alkaline phosphatase
     {2.218, 2.946, 2.036, 1.716, kFalling}, // Osteocalcin
@@ -454,7 +486,8 @@ constexpr std::array<ItemRange, 5> kRanges28{{
 
 // Report 30
 constexpr std::array<std::string_view, 6> kNames29{
-    "Nicotinamide", "Biotin", "Pantothenic acid", "Folic acid", "Coenzyme Q10", "Glutathione"};
+    HV_TEXT("hv", "Nicotinamide"), HV_TEXT("hv", "Biotin"),       HV_TEXT("hv", "Pantothenic acid"),
+    HV_TEXT("hv", "Folic acid"),   HV_TEXT("hv", "Coenzyme Q10"), HV_TEXT("hv", "Glutathione")};
 constexpr std::array<ItemRange, 6> kRanges29{{
     {2.071, 3.419, 1.734, 1.268, kFalling}, // Nicotinamide
     {1.214, 1.634, 1.025, 0.828, kFalling}, // Biotin
@@ -465,8 +498,9 @@ constexpr std::array<ItemRange, 6> kRanges29{{
 }};
 
 // Report 31
-constexpr std::array<std::string_view, 5> kNames30{"Semen volume", "PH", "Liquefying time",
-                                                   "Number of sperms", "Sperm motility rate"};
+constexpr std::array<std::string_view, 5> kNames30{
+    HV_TEXT("hv", "Semen volume"), HV_TEXT("hv", "PH"), HV_TEXT("hv", "Liquefying time"),
+    HV_TEXT("hv", "Number of sperms"), HV_TEXT("hv", "Sperm motility rate")};
 constexpr std::array<ItemRange, 5> kRanges30{{
     {2.014, 5.863, 1.651, 1.325, kFalling},     // Semen volume
     {7.203, 7.987, 6.944, 6.536, kFalling},     // PH
@@ -476,8 +510,9 @@ constexpr std::array<ItemRange, 5> kRanges30{{
 }};
 
 // Report 32
-constexpr std::array<std::string_view, 4> kNames31{"Beta hormone", "Reflect protein", "Fibrinogen",
-                                                   "Sedimentation rate"};
+constexpr std::array<std::string_view, 4> kNames31{
+    HV_TEXT("hv", "Beta hormone"), HV_TEXT("hv", "Reflect protein"), HV_TEXT("hv", "Fibrinogen"),
+    HV_TEXT("hv", "Sedimentation rate")};
 constexpr std::array<ItemRange, 4> kRanges31{{
     {0.517, 0.829, 0.414, 0.307, kFalling}, // Beta hormone
     {2.136, 3.417, 1.777, 1.316, kFalling}, // Reflect protein
@@ -486,13 +521,14 @@ constexpr std::array<ItemRange, 4> kRanges31{{
 }};
 
 // Report 33
-constexpr std::array<std::string_view, 7> kNames32{"Blood viscosity",
-                                                   "Total cholesterol(TC)",
-                                                   "Triglyceride(TG)",
-                                                   "High-density lipoprotein(HDL-C)",
-                                                   "Low-density lipoprotein(LDL-C)",
-                                                   "Meutral fat(MB)",
-                                                   "Circulating immune complex(CIC)"};
+constexpr std::array<std::string_view, 7> kNames32{
+    HV_TEXT("hv", "Blood viscosity"),
+    HV_TEXT("hv", "Total cholesterol(TC)"),
+    HV_TEXT("hv", "Triglyceride(TG)"),
+    HV_TEXT("hv", "High-density lipoprotein(HDL-C)"),
+    HV_TEXT("hv", "Low-density lipoprotein(LDL-C)"),
+    HV_TEXT("hv", "Meutral fat(MB)"),
+    HV_TEXT("hv", "Circulating immune complex(CIC)")};
 constexpr std::array<ItemRange, 7> kRanges32{{
     {52.136, 63.852, 67.132, 71.35, kRising},   // Blood viscosity
     {3.106, 5.184, 2.454, 1.867, kFalling},     // Total cholesterol(TC)
@@ -504,22 +540,23 @@ constexpr std::array<ItemRange, 7> kRanges32{{
 }};
 
 // Report 34
-constexpr std::array<std::string_view, 16> kNames33{"Hand Tai Yin Lung Meridian",
-                                                    "Hand Yangming Large Intestine Meridian",
-                                                    "Foot Yangming Stomach Meridian",
-                                                    "Foot Tai Yin Lung Meridian",
-                                                    "Hand Shao Yin Heart Sutra",
-                                                    "Hand the small intestine by the sun",
-                                                    "Bladder full sun",
-                                                    "Foot Shao Yin Kidney",
-                                                    "Pericardium by",
-                                                    "Hand-Shaoyang triple burner",
-                                                    "Foot Gallbladder",
-                                                    "Foot Jue Yin Liver",
-                                                    "Jen mai",
-                                                    "Governor meridian",
-                                                    "Vital meridian",
-                                                    "Tai mai"};
+constexpr std::array<std::string_view, 16> kNames33{
+    HV_TEXT("hv", "Hand Tai Yin Lung Meridian"),
+    HV_TEXT("hv", "Hand Yangming Large Intestine Meridian"),
+    HV_TEXT("hv", "Foot Yangming Stomach Meridian"),
+    HV_TEXT("hv", "Foot Tai Yin Lung Meridian"),
+    HV_TEXT("hv", "Hand Shao Yin Heart Sutra"),
+    HV_TEXT("hv", "Hand the small intestine by the sun"),
+    HV_TEXT("hv", "Bladder full sun"),
+    HV_TEXT("hv", "Foot Shao Yin Kidney"),
+    HV_TEXT("hv", "Pericardium by"),
+    HV_TEXT("hv", "Hand-Shaoyang triple burner"),
+    HV_TEXT("hv", "Foot Gallbladder"),
+    HV_TEXT("hv", "Foot Jue Yin Liver"),
+    HV_TEXT("hv", "Jen mai"),
+    HV_TEXT("hv", "Governor meridian"),
+    HV_TEXT("hv", "Vital meridian"),
+    HV_TEXT("hv", "Tai mai")};
 constexpr std::array<ItemRange, 16> kRanges33{{
     {0.546, 0.916, 1.046, 1.198, kRising}, // Hand Tai Yin Lung Meridian
     {0.613, 0.962, 1.109, 1.242, kRising}, // Hand Yangming Large Intestine Meridian
@@ -540,15 +577,16 @@ constexpr std::array<ItemRange, 16> kRanges33{{
 }};
 
 // Report 35
-constexpr std::array<std::string_view, 9> kNames34{"Stroke index",
-                                                   "Stroke volume(SV)",
-                                                   "Heart peripheral resistance(TRR)",
-                                                   "Vascular resistance",
-                                                   "Blood vessel elasticity(AC)",
-                                                   "Pulse wave coefficient K",
-                                                   "Cerebrovascular blood oxygen saturation(Sa)",
-                                                   "Cerebrovascular blood oxygen volume(CaCO2)",
-                                                   "Cerebrovascular blood oxygen presure(PaO2)"};
+constexpr std::array<std::string_view, 9> kNames34{
+    HV_TEXT("hv", "Stroke index"),
+    HV_TEXT("hv", "Stroke volume(SV)"),
+    HV_TEXT("hv", "Heart peripheral resistance(TRR)"),
+    HV_TEXT("hv", "Vascular resistance"),
+    HV_TEXT("hv", "Blood vessel elasticity(AC)"),
+    HV_TEXT("hv", "Pulse wave coefficient K"),
+    HV_TEXT("hv", "Cerebrovascular blood oxygen saturation(Sa)"),
+    HV_TEXT("hv", "Cerebrovascular blood oxygen volume(CaCO2)"),
+    HV_TEXT("hv", "Cerebrovascular blood oxygen presure(PaO2)")};
 constexpr std::array<ItemRange, 9> kRanges34{{
     {34.573, 51.213, 27.584, 21.261, kFalling},  // Stroke index
     {61.364, 89.451, 98.158, 106.303, kRising},  // Stroke volume(SV)
@@ -562,20 +600,20 @@ constexpr std::array<ItemRange, 9> kRanges34{{
 }};
 
 // Report 36
-constexpr std::array<std::string_view, 14> kNames35{"Eye",
-                                                    "Tooth",
-                                                    "Hair and skin",
-                                                    "Endocrine system",
-                                                    "Circulatory system",
-                                                    "Digestive system",
-                                                    "Immune system",
-                                                    "Motion systems",
-                                                    "Muscle Tissue",
-                                                    "Fat Metabolism",
-                                                    "Detoxification and metabolism",
-                                                    "Reproductive system",
-                                                    "Nervous system",
-                                                    "Skeleton"};
+constexpr std::array<std::string_view, 14> kNames35{HV_TEXT("hv", "Eye"),
+                                                    HV_TEXT("hv", "Tooth"),
+                                                    HV_TEXT("hv", "Hair and skin"),
+                                                    HV_TEXT("hv", "Endocrine system"),
+                                                    HV_TEXT("hv", "Circulatory system"),
+                                                    HV_TEXT("hv", "Digestive system"),
+                                                    HV_TEXT("hv", "Immune system"),
+                                                    HV_TEXT("hv", "Motion systems"),
+                                                    HV_TEXT("hv", "Muscle Tissue"),
+                                                    HV_TEXT("hv", "Fat Metabolism"),
+                                                    HV_TEXT("hv", "Detoxification and metabolism"),
+                                                    HV_TEXT("hv", "Reproductive system"),
+                                                    HV_TEXT("hv", "Nervous system"),
+                                                    HV_TEXT("hv", "Skeleton")};
 constexpr std::array<ItemRange, 14> kRanges35{{
     {6.352, 7.245, 6.075, 5.816, kFalling}, // Eye
     {6.115, 7.026, 5.769, 5.468, kFalling}, // Tooth
@@ -595,8 +633,10 @@ constexpr std::array<ItemRange, 14> kRanges35{{
 
 // Report 37
 constexpr std::array<std::string_view, 4> kNames36{
-    "Large intestine peristalsis function coefficient", "Colonic absorption coefficient",
-    "Intestinal bacteria coefficient", "Intraluminal pressure coefficient"};
+    HV_TEXT("hv", "Large intestine peristalsis function coefficient"),
+    HV_TEXT("hv", "Colonic absorption coefficient"),
+    HV_TEXT("hv", "Intestinal bacteria coefficient"),
+    HV_TEXT("hv", "Intraluminal pressure coefficient")};
 constexpr std::array<ItemRange, 4> kRanges36{{
     {4.572, 5.941, 4.052, 3.6, kFalling},   // Large intestine peristalsis function coefficient
     {3.296, 4.774, 2.927, 2.277, kFalling}, // Colonic absorption coefficient
@@ -605,9 +645,9 @@ constexpr std::array<ItemRange, 4> kRanges36{{
 }};
 
 // Report 38
-constexpr std::array<std::string_view, 4> kNames37{"Free thyroxine (FT4)", "Thyroglobulin",
-                                                   "Anti-thyroglobulin antibodies",
-                                                   "Three triiodothyronine (T3)"};
+constexpr std::array<std::string_view, 4> kNames37{
+    HV_TEXT("hv", "Free thyroxine (FT4)"), HV_TEXT("hv", "Thyroglobulin"),
+    HV_TEXT("hv", "Anti-thyroglobulin antibodies"), HV_TEXT("hv", "Three triiodothyronine (T3)")};
 constexpr std::array<ItemRange, 4> kRanges37{{
     {0.983, 1.637, 1.801, 2.089, kRising},  // Free thyroxine (FT4)
     {1.273, 2.368, 2.861, 3.376, kRising},  // Thyroglobulin
@@ -617,7 +657,8 @@ constexpr std::array<ItemRange, 4> kRanges37{{
 
 // Report 39
 constexpr std::array<std::string_view, 4> kNames38{
-    "An oxygen-hydroxy phenyl ethanol", "GE neurotransmitters", "Vanilloid", "Creatine hormone"};
+    HV_TEXT("hv", "An oxygen-hydroxy phenyl ethanol"), HV_TEXT("hv", "GE neurotransmitters"),
+    HV_TEXT("hv", "Vanilloid"), HV_TEXT("hv", "Creatine hormone")};
 constexpr std::array<ItemRange, 4> kRanges38{{
     {0.433, 0.796, 0.342, 0.26, kFalling},  // An oxygen-hydroxy phenyl ethanol
     {0.617, 0.956, 0.505, 0.366, kFalling}, // GE neurotransmitters
@@ -715,25 +756,25 @@ int ReferenceLabelBase(int slot, int item) {
 }
 
 const std::array<TextItem, 4> TextReportItems{{
-    {"Lumbar Fiber Protruding Dimension", "No Direction"},
-    {"Adhesion Degree of Shoulder Muscle", "< u0.2"},
-    {"Limbs Circulation Limit", "+"},
-    {"Age of Ligament", "10%-40%"},
+    {HV_TEXT("hv", "Lumbar Fiber Protruding Dimension"), HV_TEXT("hv", "No Direction")},
+    {HV_TEXT("hv", "Adhesion Degree of Shoulder Muscle"), "< u0.2"},
+    {HV_TEXT("hv", "Limbs Circulation Limit"), "+"},
+    {HV_TEXT("hv", "Age of Ligament"), "10%-40%"},
 }};
 
-const std::array<std::string_view, 13> GradeLabels{"Normal(-)",
-                                                   "Mildly Abnormal(+)",
-                                                   "Moderately Abnormal(++)",
-                                                   "Severely Abnormal(+++)",
-                                                   "Health Scope",
-                                                   "Reduction",
-                                                   "Increase",
-                                                   "Health Scope",
-                                                   "Negative",
-                                                   "Positive",
-                                                   "Normal",
-                                                   "Acid",
-                                                   "Alkaline"};
+const std::array<std::string_view, 13> GradeLabels{HV_TEXT("hv", "Normal(-)"),
+                                                   HV_TEXT("hv", "Mildly Abnormal(+)"),
+                                                   HV_TEXT("hv", "Moderately Abnormal(++)"),
+                                                   HV_TEXT("hv", "Severely Abnormal(+++)"),
+                                                   HV_TEXT("hv", "Health Scope"),
+                                                   HV_TEXT("hv", "Reduction"),
+                                                   HV_TEXT("hv", "Increase"),
+                                                   HV_TEXT("hv", "Health Scope"),
+                                                   HV_TEXT("hv", "Negative"),
+                                                   HV_TEXT("hv", "Positive"),
+                                                   HV_TEXT("hv", "Normal"),
+                                                   HV_TEXT("hv", "Acid"),
+                                                   HV_TEXT("hv", "Alkaline")};
 
 const std::array<std::string_view, 4> GradeColors{"#339966", "#0000FF", "#FF6600", "#FF0000"};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/Translate.h"
+
 #include <array>
 #include <span>
 #include <string_view>
@@ -78,6 +80,6 @@ extern const std::array<std::string_view, 4> GradeColors;
 
 // The composite page's file name part and title.
 inline constexpr std::string_view kCompositeFileName = "Compositive Report";
-inline constexpr std::string_view kCompositeTitle = "Comprehensive Report Card";
+inline constexpr std::string_view kCompositeTitle = HV_TEXT("hv", "Comprehensive Report Card");
 
 } // namespace hv

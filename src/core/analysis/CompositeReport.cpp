@@ -4,6 +4,7 @@
 #include "analysis/PageFragments.h"
 #include "analysis/ValueText.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <map>
@@ -173,7 +174,7 @@ std::string BuildAdviceRows(CAdoDb& db, std::int32_t measId, bool female, int ag
         return {};
     std::map<std::string, std::vector<AdviceItem>> groups;
     for (; !db.IsEOF(); db.MoveNext())
-        groups[db.GetText("System")].push_back({page::HtmlEscape(db.GetText("Item")),
+        groups[db.GetText("System")].push_back({page::HtmlEscape(Tr(db.GetText("Item"))),
                                                 page::HtmlEscape(db.GetText("ValueRange")),
                                                 ValueText(db.GetDouble("Value"))});
     db.CloseRecordset();
@@ -185,14 +186,14 @@ std::string BuildAdviceRows(CAdoDb& db, std::int32_t measId, bool female, int ag
             continue; // a report without moderate items contributes nothing
         const std::string advice =
             report.advice.empty() ? std::string("&nbsp;") : page::HtmlEscape(report.advice);
-        rows += GroupRows(page::HtmlEscape(report.system), advice, group->second);
+        rows += GroupRows(page::HtmlEscape(Tr(report.system)), advice, group->second);
     }
     return rows;
 }
 
 std::string CompositePageText(const CReportWriter& writer, const std::string& adviceRows) {
     std::string text = writer.HtmlPageHead(kCompositeTitle, true);
-    text += page::kAdviceTableHead;
+    text += page::AdviceTableHead();
     text += adviceRows;
     text += CReportWriter::HtmlPageFoot();
     return text;

@@ -1,6 +1,7 @@
 #include "analysis/Grading.h"
 
 #include "analysis/PageFragments.h"
+#include "l10n/Translate.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +94,7 @@ std::string GradeMark(bool graph, int code, int slot, int item) {
     std::string mark = "<font color=";
     mark += GradeColors[Index(GradeColorIndex(code))];
     mark += '>';
-    mark += GradeLabels[Index(GradeLabelIndex(code, slot, item))];
+    mark += Tr(GradeLabels[Index(GradeLabelIndex(code, slot, item))]);
     mark += "</font>";
     return mark;
 }

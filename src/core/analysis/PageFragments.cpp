@@ -1,11 +1,14 @@
 #include "analysis/PageFragments.h"
 
+#include "analysis/Catalogue.h"
 #include "common/Utf16Text.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
 #include <system_error>
 
 namespace hv::page {
@@ -33,16 +36,70 @@ const std::string_view kStyleSheet =
 
 const std::string_view kPageBackground = "Pagebg.jpg";
 
-const std::string_view kPageFoot =
-    "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td "
-    "height=12></td></tr></table>\n"
-    "<table cellSpacing=0 cellPadding=0 width=600 align=Center border=0><tr><td><hr color=#FF9933 "
-    "size=2></td></tr></table>\n"
-    "<TABLE cellSpacing=0 cellPadding=0 width=590 align=center border=0><TR "
-    "height=5><TD></TD></TR><TR align=right><TD colSpan=2>The test results are for reference only "
-    "and not as a diagnostic conclusion.</TD></TR></table>\n"
-    "</body>\n"
-    "</html>";
+namespace {
+
+// The words of the fixed pieces, each shown in the station's language.
+constexpr std::string_view kFootNote =
+    HV_TEXT("hv", "The test results are for reference only and not as a diagnostic conclusion.");
+constexpr std::string_view kWordSystem = HV_TEXT("hv", "System");
+constexpr std::string_view kWordTestingItem = HV_TEXT("hv", "Testing Item");
+constexpr std::string_view kWordNormalRange = HV_TEXT("hv", "Normal Range");
+constexpr std::string_view kWordMeasurementValue = HV_TEXT("hv", "Actual Measurement Value");
+constexpr std::string_view kWordTestingResult = HV_TEXT("hv", "Testing Result");
+constexpr std::string_view kWordExpertAdvice = HV_TEXT("hv", "Expert advice");
+constexpr std::string_view kSubHealthHeading =
+    HV_TEXT("hv", "About the problems of sub-health trends");
+constexpr std::string_view kResultsHeading = HV_TEXT("hv", "Actual Testing Results");
+constexpr std::string_view kReferenceStandard = HV_TEXT("hv", "Reference Standard");
+constexpr std::string_view kParameterDescription = HV_TEXT("hv", "Parameter Description");
+constexpr std::string_view kTestingParameters = HV_TEXT("hv", "Testing Parameter Description");
+constexpr std::string_view kHealthScope = HV_TEXT("hv", "Health Scope");
+constexpr std::string_view kReportCardTitle = HV_TEXT("hv", "(%1) Analysis Report Card");
+constexpr std::string_view kPageHeadTitle = HV_TEXT("hv", "Test Report");
+
+constexpr std::string_view kPageEnd = "</body>\n</html>";
+
+// A text in the station's language, as a string to append to.
+std::string T(std::string_view text) {
+    return std::string(Tr(text));
+}
+
+// The head cell of a table column.
+std::string HeadCell(std::string_view word) {
+    return "<TD class=td><STRONG>" + T(word) + "</STRONG></TD>";
+}
+
+// The heading above a result table, a table of its own.
+std::string TableHeading(std::string_view heading) {
+    return "<TABLE width=590 align=center border=0><TR><TD><Font size=3><STRONG>" + T(heading) +
+           "</STRONG></Font></TD></TR></TABLE>";
+}
+
+// A result table's head row, its columns named by words.
+std::string TableHeadRow(std::initializer_list<std::string_view> words) {
+    std::string row = "<TABLE class=table cellSpacing=0 cellPadding=3 width=590 align=center "
+                      "border=0><TR class=td align=middle bgcolor=b3d9ed height=28>";
+    for (std::string_view word : words)
+        row += HeadCell(word);
+    return row + "</TR>";
+}
+
+// The page foot's tables, without the end of the page.
+std::string FootTables() {
+    return "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td "
+           "height=12></td></tr></table>\n"
+           "<table cellSpacing=0 cellPadding=0 width=600 align=Center border=0><tr><td><hr "
+           "color=#FF9933 size=2></td></tr></table>\n"
+           "<TABLE cellSpacing=0 cellPadding=0 width=590 align=center border=0><TR "
+           "height=5><TD></TD></TR><TR align=right><TD colSpan=2>" +
+           T(kFootNote) + "</TD></TR></table>\n";
+}
+
+} // namespace
+
+std::string PageFoot() {
+    return FootTables() + std::string(kPageEnd);
+}
 
 // The head row of a result table is the first row of its body: shown as a head group, the
 // engine repeats it on every page the table runs over.
@@ -54,7 +111,7 @@ const std::string_view kPrintStyle =
 std::string GeneratedValuesLine() {
     return "<TABLE cellSpacing=0 cellPadding=0 width=590 align=center border=0><TR "
            "align=right><TD class=small>" +
-           HtmlEscape(texts::kGeneratedValuesNotice) + "</TD></TR></table>";
+           HtmlEscape(Tr(texts::kGeneratedValuesNotice)) + "</TD></TR></table>";
 }
 
 std::string PageNotice() {
@@ -62,25 +119,19 @@ std::string PageNotice() {
 }
 
 std::string PageFootWithNotice() {
-    constexpr std::string_view kEnd = "</body>\n</html>";
-    const std::string_view tables = kPageFoot.substr(0, kPageFoot.size() - kEnd.size());
-    return std::string(tables) + PageNotice() + std::string(kEnd);
+    return FootTables() + PageNotice() + std::string(kPageEnd);
 }
 
-const std::string_view kSystemTableHead =
-    "<TABLE class=table cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR class=td "
-    "align=middle bgcolor=b3d9ed height=28><TD class=td><STRONG>System</STRONG></TD><TD "
-    "class=td><STRONG>Testing Item</STRONG></TD><TD class=td><STRONG>Normal Range</STRONG></TD><TD "
-    "class=td><STRONG>Actual Measurement Value</STRONG></TD><TD class=td><STRONG>Testing "
-    "Result</STRONG></TD></TR>";
+std::string SystemTableHead() {
+    return TableHeadRow({kWordSystem, kWordTestingItem, kWordNormalRange, kWordMeasurementValue,
+                         kWordTestingResult});
+}
 
-const std::string_view kAdviceTableHead =
-    "<TABLE width=590 align=center border=0><TR><TD><Font size=3><STRONG>About the problems of "
-    "sub-health trends</STRONG></Font></TD></TR></TABLE><TABLE class=table cellSpacing=0 "
-    "cellPadding=3 width=590 align=center border=0><TR class=td align=middle bgcolor=b3d9ed "
-    "height=28><TD class=td><STRONG>System</STRONG></TD><TD class=td><STRONG>Testing "
-    "Item</STRONG></TD><TD class=td><STRONG>Normal Range</STRONG></TD><TD class=td><STRONG>Actual "
-    "Measurement Value</STRONG></TD><TD class=td><STRONG>Expert advice</STRONG></TD></TR>";
+std::string AdviceTableHead() {
+    return TableHeading(kSubHealthHeading) +
+           TableHeadRow({kWordSystem, kWordTestingItem, kWordNormalRange, kWordMeasurementValue,
+                         kWordExpertAdvice});
+}
 
 const std::string_view kRangeRowsEnd = "<TR><TD colspan=3 height=8> </TD></TR></TABLE>\n";
 
@@ -88,72 +139,71 @@ const std::string_view kParameterListEnd = "<TR><TD colspan=2 height=8> </TD></T
 
 namespace {
 
-constexpr std::array<std::string_view, 3> kSectionBanners{
-    // Reference legend.
-    "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td "
-    "height=20></td></tr></table>\n"
-    "<TABLE cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR "
-    "align=middle><TD><STRONG>Reference Standard:</STRONG></TD><TD colspan=2><TABLE cellSpacing=0 "
-    "cellPadding=0 border=0><TR><TD><img src=YCMark4.jpg "
-    "border=0>&nbsp;</TD><TD><B>Normal(-)</B></TD><TD><img src=YCMark3.jpg "
-    "border=0>&nbsp;</TD><TD><B>Mildly Abnormal(+)</B></TD></TR><TR><TD><img src=YCMark2.jpg "
-    "border=0>&nbsp;</TD><TD><B>Moderately Abnormal(++)</B></TD><TD><img src=YCMark1.jpg "
-    "border=0>&nbsp;</TD><TD><B>Severely Abnormal(+++)</B></TD></TR></TABLE></TD></TR>",
-    // Parameter description.
-    "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td "
-    "height=30></td></tr></table>\n"
-    "<TABLE class=wtable cellSpacing=4 cellPadding=3 width=590 align=center border=0 "
-    "bgcolor=b3d9ed><TR><TD align=center><B>Parameter Description</B></TD></TABLE>",
-    // Testing parameters.
-    "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td "
-    "height=20></td></tr></table>\n"
-    "<TABLE cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR><TD "
-    "colspan=2><STRONG>Testing Parameter Description:</STRONG></TD></TR>",
-};
+// The spacer table that opens a section, height pixels high, and its line feed.
+std::string Spacer(int height) {
+    return "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td height=" +
+           std::to_string(height) + "></td></tr></table>\n";
+}
 
-constexpr std::string_view kResultsHeadWithResult =
-    "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td "
-    "height=8></td></tr></table>\n"
-    "<TABLE width=590 align=center border=0><TR><TD><Font size=3><STRONG>Actual Testing "
-    "Results</STRONG></Font></TD></TR></TABLE><TABLE class=table cellSpacing=0 cellPadding=3 "
-    "width=590 align=center border=0><TR class=td align=middle bgcolor=b3d9ed height=28><TD "
-    "class=td><STRONG>Testing Item</STRONG></TD><TD class=td><STRONG>Normal Range</STRONG></TD><TD "
-    "class=td><STRONG>Actual Measurement Value</STRONG></TD><TD class=td><STRONG>Testing "
-    "Result</STRONG></TD></TR>";
+// One mark picture of the reference legend with its grade word.
+std::string LegendMark(int picture, std::size_t grade) {
+    return "<TD><img src=YCMark" + std::to_string(picture) + ".jpg border=0>&nbsp;</TD><TD><B>" +
+           T(GradeLabels[grade]) + "</B></TD>";
+}
 
-constexpr std::string_view kResultsHeadWithoutResult =
-    "<TABLE width=590 align=center border=0 cellpadding=0 cellspacing=0><tr><td "
-    "height=8></td></tr></table>\n"
-    "<TABLE width=590 align=center border=0><TR><TD><Font size=3><STRONG>Actual Testing "
-    "Results</STRONG></Font></TD></TR></TABLE><TABLE class=table cellSpacing=0 cellPadding=3 "
-    "width=590 align=center border=0><TR class=td align=middle bgcolor=b3d9ed height=28><TD "
-    "class=td><STRONG>Testing Item</STRONG></TD><TD class=td><STRONG>Normal Range</STRONG></TD><TD "
-    "class=td><STRONG>Actual Measurement Value</STRONG></TD></TR>";
+std::string ReferenceLegend() {
+    return Spacer(20) +
+           "<TABLE cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR "
+           "align=middle><TD><STRONG>" +
+           T(kReferenceStandard) +
+           ":</STRONG></TD><TD colspan=2><TABLE cellSpacing=0 cellPadding=0 border=0><TR>" +
+           LegendMark(4, 0) + LegendMark(3, 1) + "</TR><TR>" + LegendMark(2, 2) + LegendMark(1, 3) +
+           "</TR></TABLE></TD></TR>";
+}
+
+std::string DescriptionBanner() {
+    return Spacer(30) +
+           "<TABLE class=wtable cellSpacing=4 cellPadding=3 width=590 align=center border=0 "
+           "bgcolor=b3d9ed><TR><TD align=center><B>" +
+           T(kParameterDescription) + "</B></TD></TABLE>";
+}
+
+std::string TestingParametersBanner() {
+    return Spacer(20) +
+           "<TABLE cellSpacing=0 cellPadding=3 width=590 align=center border=0><TR><TD "
+           "colspan=2><STRONG>" +
+           T(kTestingParameters) + ":</STRONG></TD></TR>";
+}
 
 // The page head up to the style sheet, and the lines after it up to the body.
 constexpr std::string_view kHeadTop =
     "<html>\n"
     "<head>\n"
     "<meta http-equiv=\"Content-Type\"; content = \"text/html; charset=Windows-1252\" >\n"
-    "<title>Test Report</title>\n";
+    "<title>";
+constexpr std::string_view kHeadTitleEnd = "</title>\n";
 constexpr std::string_view kHeadAfterStyle = "</head>\n";
 constexpr std::string_view kBodyOpen = "<body style=\"background-image:url(";
 constexpr std::string_view kBodyOpenEnd = ");background-position:center\">\n";
 
-// The person block, cut at its six values: title, name, sex, age, figure, test time.
+// The person block, cut at its six values: title, name, sex, age, figure, test time. Each
+// value but the title follows its label and ": ".
 constexpr std::array<std::string_view, 7> kPersonBlock{
     "<table cellSpacing=4 cellPadding=0 width=600 align=Center border=0><tr><td align=middle "
     "colspan=3><font size=6>",
     "</font></td></tr><tr><td width=100% colspan=3><hr color=#FF9933 size=2></td></tr><tr><td "
-    "width=30%>Name: ",
-    "</td><td width=30% align=center>Sex: ",
-    "</td><td width=30% align=center>Age: ",
+    "width=30%>",
+    "</td><td width=30% align=center>",
+    "</td><td width=30% align=center>",
     "</td></tr><tr><td colspan=3><table width=100% cellSpacing=0 cellPadding=0 ><tr><td width=50% "
-    "align=left>Figure: ",
-    "</td><td width=50% align=right>Testing Time: ",
+    "align=left>",
+    "</td><td width=50% align=right>",
     "</td></tr></table></td></tr><tr><td width=100% colspan=3><hr color=#FF9933 "
     "size=2></td></tr></table>",
 };
+constexpr std::array<std::string_view, 6> kPersonLabels{
+    std::string_view{},   HV_TEXT("hv", "Name"),   HV_TEXT("hv", "Sex"),
+    HV_TEXT("hv", "Age"), HV_TEXT("hv", "Figure"), HV_TEXT("hv", "Testing Time")};
 
 // text with &, <, > and " replaced by their HTML entities and NUL characters dropped.
 std::string EscapeMarkup(std::string_view text) {
@@ -198,28 +248,38 @@ bool IsDirectionControl(char32_t c) {
 
 } // namespace
 
-std::string_view SectionBanner(int k) {
-    if (k < 0 || k >= static_cast<int>(kSectionBanners.size()))
+std::string SectionBanner(int k) {
+    switch (k) {
+    case 0:
+        return ReferenceLegend();
+    case 1:
+        return DescriptionBanner();
+    case 2:
+        return TestingParametersBanner();
+    default:
         return {};
-    return kSectionBanners[static_cast<std::size_t>(k)];
+    }
 }
 
-std::string_view ResultsTableHead(bool withResultColumn) {
-    return withResultColumn ? kResultsHeadWithResult : kResultsHeadWithoutResult;
+std::string ResultsTableHead(bool withResultColumn) {
+    std::string head = Spacer(8) + TableHeading(kResultsHeading);
+    if (withResultColumn)
+        return head + TableHeadRow({kWordTestingItem, kWordNormalRange, kWordMeasurementValue,
+                                    kWordTestingResult});
+    return head + TableHeadRow({kWordTestingItem, kWordNormalRange, kWordMeasurementValue});
 }
 
 std::string PageTitle(std::string_view reportName, bool keepTitle) {
     if (keepTitle)
         return std::string(reportName);
-    std::string title = "(";
-    title += reportName;
-    title += ") Analysis Report Card";
-    return title;
+    return texts::FillText(Tr(kReportCardTitle), {reportName});
 }
 
 std::string FormatPageHead(const PageHeadFields& fields) {
     std::string head;
     head += kHeadTop;
+    head += Tr(kPageHeadTitle);
+    head += kHeadTitleEnd;
     head += kStyleSheet;
     head += '\n';
     head += kHeadAfterStyle;
@@ -231,6 +291,10 @@ std::string FormatPageHead(const PageHeadFields& fields) {
                                             HtmlEscape(fields.figure), HtmlEscape(fields.testTime)};
     for (std::size_t i = 0; i < values.size(); ++i) {
         head += kPersonBlock[i];
+        if (!kPersonLabels[i].empty()) {
+            head += Tr(kPersonLabels[i]);
+            head += ": ";
+        }
         head += values[i];
     }
     head += kPersonBlock.back();
@@ -311,7 +375,9 @@ std::string ParameterHeading(int ordinal, std::string_view name, std::string_vie
     row += RomanNumeral(ordinal);
     row += ". ";
     row += name;
-    row += ": &nbsp;&nbsp;&nbsp;&nbsp; Health Scope: ";
+    row += ": &nbsp;&nbsp;&nbsp;&nbsp; ";
+    row += Tr(kHealthScope);
+    row += ": ";
     row += scope;
     row += "</TD></TR>";
     return row;

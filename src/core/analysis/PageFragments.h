@@ -7,7 +7,8 @@
 // The fixed HTML pieces of a report page: the style sheet, the page head with its person
 // block, the foot, the section banners, the table heads and the row shapes of the
 // explanatory texts. Every page (report, composite, comparison) is assembled from these in
-// UTF-8; the page writer converts the text to UTF-16LE when it writes the file.
+// UTF-8; the page writer converts the text to UTF-16LE when it writes the file. The words of
+// the pieces are in the station's language (hv::Tr); their markup never changes.
 namespace hv::page {
 
 // The one STYLE element shared by report and comparison pages (a single line).
@@ -17,7 +18,7 @@ extern const std::string_view kStyleSheet;
 extern const std::string_view kPageBackground;
 
 // The page foot: its lines joined by line feeds, without a line feed after the last.
-extern const std::string_view kPageFoot;
+std::string PageFoot();
 
 // The style a page is printed with: a table row is never split across pages, the head row of
 // a result table is repeated on every page the table runs over, and letters are never joined
@@ -36,17 +37,17 @@ std::string PageNotice();
 std::string PageFootWithNotice();
 
 // The heads of the comparison table and of the composite page's advice table.
-extern const std::string_view kSystemTableHead;
-extern const std::string_view kAdviceTableHead;
+std::string SystemTableHead();
+std::string AdviceTableHead();
 
 // Banner k: 0 the reference legend, 1 the parameter description, 2 the testing parameters.
 // Each is a spacer table, a line feed and a second table; banners 0 and 2 leave that table
 // open for the rows that follow. Empty for any other k.
-std::string_view SectionBanner(int k);
+std::string SectionBanner(int k);
 
 // The head of the "Actual Testing Results" table, with or without the "Testing Result"
 // column. The caller appends the rows and the closing "</TABLE>".
-std::string_view ResultsTableHead(bool withResultColumn);
+std::string ResultsTableHead(bool withResultColumn);
 
 // The title of a page: the report name wrapped as "(name) Analysis Report Card", or the
 // name unchanged when keepTitle is set.

@@ -2,6 +2,8 @@
 
 #include "analysis/PageSet.h"
 #include "common/WorkFiles.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "viewing/ContrastPage.h"
 
 #include <charconv>
@@ -26,8 +28,9 @@ Outcome RemoveFiles(const std::vector<fs::path>& files, int& removed) {
         if (fs::remove(file, ec))
             ++removed;
         else if (ec)
-            return Outcome::Failed("the file " + file.string() + " could not be removed (" +
-                                   ec.message() + ")");
+            return Outcome::Failed(
+                texts::FillText(Tr(HV_TEXT("hv", "the file %1 could not be removed (%2)")),
+                                {file.string(), ec.message()}));
     }
     return Outcome::Done();
 }

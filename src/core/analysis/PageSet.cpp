@@ -3,6 +3,8 @@
 #include "analysis/CReportWriter.h"
 #include "analysis/PageOwner.h"
 #include "common/Utf16Text.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <cctype>
 #include <cerrno>
@@ -45,7 +47,8 @@ bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, std::strin
             break;
     }
     if (ec)
-        error = "cannot keep the files of " + from.string() + " (" + ec.message() + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot keep the files of %1 (%2)")),
+                                {from.string(), ec.message()});
     return !ec;
 }
 
@@ -72,7 +75,8 @@ PageSet::PageSet(fs::path reports) : m_reports(std::move(reports)) {}
 bool PageSet::Begin(std::string& error) {
     std::error_code ec;
     if (!fs::is_directory(m_reports, ec)) {
-        error = "there is no folder " + m_reports.generic_string();
+        error = texts::FillText(Tr(HV_TEXT("hv", "there is no folder %1")),
+                                {m_reports.generic_string()});
         return false;
     }
     return m_work.Create(m_reports, "new", error);
@@ -107,7 +111,8 @@ bool PageSet::Exchange(std::string& error) {
     if (ExchangeFolders(m_work.path(), m_reports))
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
-        error = "cannot put the new pages in place (" + std::string(std::strerror(errno)) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot put the new pages in place (%1)")),
+                                {std::string(std::strerror(errno))});
         return false;
     }
     // Without a swap in one step: the old folder steps aside first, noted so that a sweep
@@ -123,7 +128,8 @@ bool PageSet::Exchange(std::string& error) {
         fs::rename(aside, ec ? m_reports : m_work.path(), ignored);
     }
     if (ec)
-        error = "cannot put the new pages in place (" + ec.message() + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot put the new pages in place (%1)")),
+                                {ec.message()});
     return !ec;
 }
 

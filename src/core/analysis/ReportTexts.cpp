@@ -1,6 +1,7 @@
 #include "analysis/ReportTexts.h"
 
 #include "analysis/ReportProse.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ std::string RangeRowsText(const ReportItems& items, int slot) {
     std::string text(page::SectionBanner(0));
     for (std::size_t i = 0; i < items.names.size() && i < items.ranges.size(); ++i) {
         const int item = static_cast<int>(i) + 1;
-        text += page::RangeRows(items.names[i], RangeCellsOf(items.ranges[i], slot, item));
+        text += page::RangeRows(Tr(items.names[i]), RangeCellsOf(items.ranges[i], slot, item));
     }
     text += page::kRangeRowsEnd;
     return text;
@@ -58,7 +59,7 @@ std::string RangeRowsText(const ReportItems& items, int slot) {
 std::string NoteRow(int number, std::string_view lead, std::string_view note) {
     std::string row = std::to_string(number) + ". ";
     row += lead;
-    row += note;
+    row += Tr(note);
     return page::ParameterNoteRow(row);
 }
 
@@ -68,14 +69,14 @@ std::string ReferenceListText(const ReportItems& items, int slot) {
     for (std::size_t i = 0; i < items.names.size() && i < items.ranges.size(); ++i) {
         const ItemRange& r = items.ranges[i];
         const int item = static_cast<int>(i) + 1;
-        text += page::ParameterHeading(item, items.names[i], HealthScope(r));
+        text += page::ParameterHeading(item, Tr(items.names[i]), HealthScope(r));
         if (i >= notes.size())
             continue;
         const auto base = static_cast<std::size_t>(ReferenceLabelBase(slot, item));
         const std::string aboveLead =
-            ">" + ScopeLimit(r, r.normalHigh) + " " + std::string(GradeLabels[base + 2]) + ": ";
+            ">" + ScopeLimit(r, r.normalHigh) + " " + std::string(Tr(GradeLabels[base + 2])) + ": ";
         const std::string belowLead =
-            "<" + ScopeLimit(r, r.normalLow) + " " + std::string(GradeLabels[base + 1]) + ": ";
+            "<" + ScopeLimit(r, r.normalLow) + " " + std::string(Tr(GradeLabels[base + 1])) + ": ";
         text += NoteRow(1, aboveLead, notes[i].above);
         text += NoteRow(2, belowLead, notes[i].below);
     }
@@ -88,7 +89,8 @@ std::string TextItemListText() {
     std::string text(page::SectionBanner(2));
     for (std::size_t i = 0; i < TextReportItems.size(); ++i) {
         const TextItem& item = TextReportItems[i];
-        text += page::ParameterHeading(static_cast<int>(i) + 1, item.name, item.normalRange);
+        text +=
+            page::ParameterHeading(static_cast<int>(i) + 1, Tr(item.name), Tr(item.normalRange));
         if (i >= notes.size())
             continue;
         text += NoteRow(1, {}, notes[i].usual);
@@ -112,8 +114,8 @@ page::RangeCells RangeCellsOf(const ItemRange& r, int slot, int item) {
     if (IsKind(r, RangeKind::Reference)) {
         // Within the range or outside it; outside is graded with the severe colour.
         const auto base = static_cast<std::size_t>(ReferenceLabelBase(slot, item));
-        std::string outside = Below(a) + " " + std::string(GradeLabels[base + 1]) + ", " +
-                              Above(b) + " " + std::string(GradeLabels[base + 2]);
+        std::string outside = Below(a) + " " + std::string(Tr(GradeLabels[base + 1])) + ", " +
+                              Above(b) + " " + std::string(Tr(GradeLabels[base + 2]));
         return {Span(a, b), "-", "-", outside};
     }
     return {Span(a, b), Span(b, o1), Span(o1, o2), Above(o2)};
@@ -139,8 +141,10 @@ std::string DescriptionText(int slot) {
     if (paragraphs.empty() || !GetReportItems(slot, items))
         return {};
     std::string text(page::SectionBanner(1));
-    for (std::size_t i = 0; i < items.names.size() && i < paragraphs.size(); ++i)
-        text += page::DescriptionBox(items.names[i], {}, {}, paragraphs.subspan(i, 1));
+    for (std::size_t i = 0; i < items.names.size() && i < paragraphs.size(); ++i) {
+        const std::string_view paragraph = Tr(paragraphs[i]);
+        text += page::DescriptionBox(Tr(items.names[i]), {}, {}, {&paragraph, 1});
+    }
     return text;
 }
 

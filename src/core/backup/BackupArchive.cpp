@@ -2,6 +2,8 @@
 
 #include "common/ProgressThrottle.h"
 #include "common/ZipWriter.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -45,7 +47,8 @@ bool WriteSingleEntryArchive(const fs::path& archive, const char* entryName,
     case ZipWriter::AddResult::Added:
         return zip.Close(error);
     case ZipWriter::AddResult::Unreadable:
-        error = "the database copy cannot be read (" + reason + ")";
+        error =
+            texts::FillText(Tr(HV_TEXT("hv", "the database copy cannot be read (%1)")), {reason});
         return false;
     case ZipWriter::AddResult::Failed:
         break;
@@ -62,20 +65,21 @@ ArchiveProblem CheckFirstEntry(unzFile unzip, const char* entryName, unz_file_in
     if (unzGoToFirstFile(unzip) != UNZ_OK ||
         unzGetCurrentFileInfo64(unzip, &info, name, sizeof name, nullptr, 0, nullptr, 0) !=
             UNZ_OK) {
-        error = "the archive holds no entry";
+        error = Tr(HV_TEXT("hv", "the archive holds no entry"));
         return ArchiveProblem::NotABackup;
     }
     const std::size_t length = std::strlen(entryName);
     if (info.size_filename != length || std::memcmp(name, entryName, length) != 0) {
-        error = "the first entry is not " + std::string(entryName);
+        error = texts::FillText(Tr(HV_TEXT("hv", "the first entry is not %1")),
+                                {std::string(entryName)});
         return ArchiveProblem::NotABackup;
     }
     if (info.flag & 1u) {
-        error = "the entry is encrypted";
+        error = Tr(HV_TEXT("hv", "the entry is encrypted"));
         return ArchiveProblem::Damaged;
     }
     if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) {
-        error = "the entry uses an unknown compression method";
+        error = Tr(HV_TEXT("hv", "the entry uses an unknown compression method"));
         return ArchiveProblem::Damaged;
     }
     return ArchiveProblem::None;
@@ -85,7 +89,9 @@ bool HasRoomFor(const fs::path& destination, std::uintmax_t size, std::string& e
     std::error_code ec;
     const fs::space_info space = fs::space(fs::absolute(destination).parent_path(), ec);
     if (!ec && space.available < size) {
-        error = "not enough free space: the database needs " + std::to_string(size) + " bytes";
+        error =
+            texts::FillText(Tr(HV_TEXT("hv", "not enough free space: the database needs %1 bytes")),
+                            {std::to_string(size)});
         return false;
     }
     return true;
@@ -102,12 +108,15 @@ ArchiveProblem CopyEntryData(unzFile unzip, std::FILE* out, std::uintmax_t size,
         if (got == 0)
             break;
         if (got < 0) {
-            error = "the compressed data cannot be read (code " + std::to_string(got) + ")";
+            error =
+                texts::FillText(Tr(HV_TEXT("hv", "the compressed data cannot be read (code %1)")),
+                                {std::to_string(got)});
             return ArchiveProblem::Damaged;
         }
         if (std::fwrite(buffer.data(), 1, static_cast<std::size_t>(got), out) !=
             static_cast<std::size_t>(got)) {
-            error = std::string("the copy cannot be written (") + std::strerror(errno) + ")";
+            error = texts::FillText(Tr(HV_TEXT("hv", "the copy cannot be written (%1)")),
+                                    {std::strerror(errno)});
             return ArchiveProblem::CannotWrite;
         }
         done += static_cast<std::uintmax_t>(got);
@@ -129,7 +138,7 @@ ArchiveProblem ExtractBackupEntry(const fs::path& archive, const char* entryName
                                   std::string& error) {
     UnzipHandle unzip(unzOpen64(archive.string().c_str()));
     if (!unzip) {
-        error = "the file is not a zip archive";
+        error = Tr(HV_TEXT("hv", "the file is not a zip archive"));
         return ArchiveProblem::NotABackup;
     }
     unz_file_info64 info{};
@@ -139,13 +148,14 @@ ArchiveProblem ExtractBackupEntry(const fs::path& archive, const char* entryName
     if (!HasRoomFor(destination, info.uncompressed_size, error))
         return ArchiveProblem::CannotWrite;
     if (unzOpenCurrentFile(unzip.get()) != UNZ_OK) {
-        error = "the entry cannot be opened";
+        error = Tr(HV_TEXT("hv", "the entry cannot be opened"));
         return ArchiveProblem::NotABackup;
     }
     FileHandle out(std::fopen(destination.string().c_str(), "wb"));
     if (!out) {
         unzCloseCurrentFile(unzip.get());
-        error = std::string("the copy cannot be created (") + std::strerror(errno) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the copy cannot be created (%1)")),
+                                {std::strerror(errno)});
         return ArchiveProblem::CannotWrite;
     }
     problem = CopyEntryData(unzip.get(), out.get(), info.uncompressed_size, onProgress, error);
@@ -154,15 +164,16 @@ ArchiveProblem ExtractBackupEntry(const fs::path& archive, const char* entryName
     if (problem != ArchiveProblem::None)
         return problem;
     if (closed == UNZ_CRCERROR) {
-        error = "the entry's data does not match its checksum";
+        error = Tr(HV_TEXT("hv", "the entry's data does not match its checksum"));
         return ArchiveProblem::Damaged;
     }
     if (closed != UNZ_OK) {
-        error = "the entry cannot be read to its end";
+        error = Tr(HV_TEXT("hv", "the entry cannot be read to its end"));
         return ArchiveProblem::Damaged;
     }
     if (std::fflush(out.get()) != 0 || std::fclose(out.release()) != 0) {
-        error = std::string("the copy cannot be written (") + std::strerror(errno) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the copy cannot be written (%1)")),
+                                {std::strerror(errno)});
         return ArchiveProblem::CannotWrite;
     }
     return ArchiveProblem::None;

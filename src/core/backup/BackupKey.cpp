@@ -7,6 +7,7 @@
 #include "data/OperatorTexts.h"
 #include "data/SchemaCheck.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 
 #include <cstdint>
 #include <fstream>
@@ -180,16 +181,17 @@ BackupSecretKey::~BackupSecretKey() {
 OpenedKey OpenBackupKeyFile(const fs::path& keyFile, const std::string& passphrase) {
     const std::string name = keyFile.string();
     if (!BackupCryptoReady())
-        return {std::nullopt, texts::FillText(texts::kKeyFileUnreadable, {name, texts::kNoSodium})};
+        return {std::nullopt,
+                texts::FillText(Tr(texts::kKeyFileUnreadable), {name, Tr(texts::kNoSodium)})};
     std::string file, error;
     if (!ReadKeyFile(keyFile, file, error))
-        return {std::nullopt, texts::FillText(texts::kKeyFileUnreadable, {name, error})};
+        return {std::nullopt, texts::FillText(Tr(texts::kKeyFileUnreadable), {name, error})};
     if (!file.starts_with(kKeyFileMagic) || file.size() <= kKeyFileMagic.size())
-        return {std::nullopt, texts::FillText(texts::kNotAKeyFile, {name})};
+        return {std::nullopt, texts::FillText(Tr(texts::kNotAKeyFile), {name})};
     if (static_cast<unsigned char>(file[kKeyFileMagic.size()]) != kKeyFileVersion)
-        return {std::nullopt, texts::FillText(texts::kKeyFileTooNew, {name})};
+        return {std::nullopt, texts::FillText(Tr(texts::kKeyFileTooNew), {name})};
     if (file.size() != kKeyFileBytes)
-        return {std::nullopt, texts::FillText(texts::kNotAKeyFile, {name})};
+        return {std::nullopt, texts::FillText(Tr(texts::kNotAKeyFile), {name})};
 
     std::size_t at = kKeyFileMagic.size() + 1;
     const std::uint64_t opslimit = TakeKeyNumber(file, at);
@@ -198,7 +200,7 @@ OpenedKey OpenBackupKeyFile(const fs::path& keyFile, const std::string& passphra
     // Limits beyond the library's are not ours: a changed file, not a slow passphrase.
     if (opslimit < crypto_pwhash_OPSLIMIT_MIN || opslimit > crypto_pwhash_OPSLIMIT_SENSITIVE ||
         memlimit < crypto_pwhash_MEMLIMIT_MIN || memlimit > crypto_pwhash_MEMLIMIT_SENSITIVE)
-        return {std::nullopt, texts::FillText(texts::kWrongPassphrase, {name})};
+        return {std::nullopt, texts::FillText(Tr(texts::kWrongPassphrase), {name})};
     const std::string salt = file.substr(at, crypto_pwhash_SALTBYTES);
     at += crypto_pwhash_SALTBYTES;
     std::string keyId = file.substr(at, kBackupKeyIdBytes);
@@ -216,7 +218,7 @@ OpenedKey OpenBackupKeyFile(const fs::path& keyFile, const std::string& passphra
                             KeyU8(file), kKeyHeaderBytes, KeyU8(nonce), KeyU8(key)) == 0;
     WipeSecret(key);
     if (!opened)
-        return {std::nullopt, texts::FillText(texts::kWrongPassphrase, {name})};
+        return {std::nullopt, texts::FillText(Tr(texts::kWrongPassphrase), {name})};
     return {BackupSecretKey(std::move(keyId), std::move(publicKey), std::move(secret)), {}};
 }
 
@@ -224,13 +226,13 @@ Outcome MakeBackupKey(const DatabaseLocation& database, const fs::path& keyFile,
                       const std::string& passphrase) {
     const std::string name = keyFile.string();
     if (passphrase.empty())
-        return Outcome::Failed(std::string(texts::kEmptyPassphrase));
+        return Outcome::Failed(std::string(Tr(texts::kEmptyPassphrase)));
     if (!BackupCryptoReady())
         return Outcome::Failed(
-            texts::FillText(texts::kKeyFileNotWritten, {name, texts::kNoSodium}));
+            texts::FillText(Tr(texts::kKeyFileNotWritten), {name, Tr(texts::kNoSodium)}));
     std::error_code ec;
     if (fs::exists(keyFile, ec))
-        return Outcome::Failed(texts::FillText(texts::kKeyFileExists, {name}));
+        return Outcome::Failed(texts::FillText(Tr(texts::kKeyFileExists), {name}));
 
     std::string publicKey(crypto_box_PUBLICKEYBYTES, '\0');
     std::string secretKey(crypto_box_SECRETKEYBYTES, '\0');
@@ -238,37 +240,40 @@ Outcome MakeBackupKey(const DatabaseLocation& database, const fs::path& keyFile,
     const BackupSecretKey pair(RandomKeyBytes(kBackupKeyIdBytes), publicKey, std::move(secretKey));
     std::optional<std::string> bytes = KeyFileBytes(pair, passphrase);
     if (!bytes)
-        return Outcome::Failed(texts::FillText(texts::kKeyFileNotWritten, {name, "out of memory"}));
+        return Outcome::Failed(texts::FillText(Tr(texts::kKeyFileNotWritten),
+                                               {name, Tr(HV_TEXT("hv", "out of memory"))}));
     std::string error;
     const bool written = WriteWholeFile(keyFile, *bytes, error);
     WipeSecret(*bytes);
     if (!written)
-        return Outcome::Failed(texts::FillText(texts::kKeyFileNotWritten, {name, error}));
+        return Outcome::Failed(texts::FillText(Tr(texts::kKeyFileNotWritten), {name, error}));
     if (const Outcome stored = StoreBackupKey(database, BackupPublicKey{pair.keyId(), publicKey});
         !stored) {
         fs::remove(keyFile, ec);
-        return Outcome::Failed(texts::FillText(texts::kKeyNotStored, {stored.message}));
+        return Outcome::Failed(texts::FillText(Tr(texts::kKeyNotStored), {stored.message}));
     }
-    return Outcome::Done("From now on backups of " + DescribeDatabase(database) +
-                         " are sealed; restoring one needs the key file " + name +
-                         " and its passphrase.");
+    return Outcome::Done(texts::FillText(
+        Tr(HV_TEXT("hv", "From now on backups of %1 are sealed; restoring one needs the key file "
+                         "%2 and its passphrase.")),
+        {DescribeDatabase(database), name}));
 }
 
 Outcome RemoveBackupKey(const DatabaseLocation& database) {
     if (const Outcome stored = StoreBackupKey(database, std::nullopt); !stored)
-        return Outcome::Failed(texts::FillText(texts::kKeyNotStored, {stored.message}));
-    return Outcome::Done("From now on backups of " + DescribeDatabase(database) +
-                         " are plain zip archives.");
+        return Outcome::Failed(texts::FillText(Tr(texts::kKeyNotStored), {stored.message}));
+    return Outcome::Done(
+        texts::FillText(Tr(HV_TEXT("hv", "From now on backups of %1 are plain zip archives.")),
+                        {DescribeDatabase(database)}));
 }
 
 StoredBackupKey ReadBackupKey(CAdoDb& db) {
     const auto columns = ReadTableColumns(db, kKeyTable);
     if (!columns)
-        return {false, std::nullopt, texts::FillText(texts::kKeyNotRead, {db.LastError()})};
+        return {false, std::nullopt, texts::FillText(Tr(texts::kKeyNotRead), {db.LastError()})};
     if (columns->empty())
         return {true, std::nullopt, {}};
     if (!db.OpenRecordset(std::string("SELECT KeyId, PublicKey FROM ") + kKeyTable))
-        return {false, std::nullopt, texts::FillText(texts::kKeyNotRead, {db.LastError()})};
+        return {false, std::nullopt, texts::FillText(Tr(texts::kKeyNotRead), {db.LastError()})};
     if (db.IsEOF()) {
         db.CloseRecordset();
         return {true, std::nullopt, {}};
@@ -277,7 +282,7 @@ StoredBackupKey ReadBackupKey(CAdoDb& db) {
     const auto publicKey = KeyFromHex(db.GetText("PublicKey"), crypto_box_PUBLICKEYBYTES);
     db.CloseRecordset();
     if (!keyId || !publicKey)
-        return {false, std::nullopt, texts::FillText(texts::kKeyNotRead, {"it is not a key"})};
+        return {false, std::nullopt, texts::FillText(Tr(texts::kKeyNotRead), {"it is not a key"})};
     return {true, BackupPublicKey{*keyId, *publicKey}, {}};
 }
 

@@ -11,6 +11,7 @@
 #include "common/WorkFiles.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -43,7 +44,7 @@ Outcome RecordBackup(const DatabaseLocation& database) {
     CAdoDb db;
     db.KeepFailures(true);
     if (!db.Open(database))
-        return Outcome::Failed(texts::FillText(texts::kTrailNotWritten, {db.LastError()}));
+        return Outcome::Failed(texts::FillText(Tr(texts::kTrailNotWritten), {db.LastError()}));
     const std::optional<int> version = ReadRegisterVersion(db);
     if (version && FitOfVersion(*version) == VersionFit::Older)
         return Outcome::Done();
@@ -92,12 +93,14 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
                 const BackupOptions& options, std::string& damage, std::string& error) {
     std::error_code ec;
     if (fs::is_directory(target, ec)) {
-        error = target.string() + " is a folder";
+        error = texts::FillText(Tr(HV_TEXT("hv", "%1 is a folder")), {target.string()});
         return false;
     }
     const bool server = database.engine == DbEngine::PostgreSQL;
     if (!server && IsDatabaseFile(database.target, target)) {
-        error = "the backup file " + target.string() + " would overwrite the database itself";
+        error = texts::FillText(
+            Tr(HV_TEXT("hv", "the backup file %1 would overwrite the database itself")),
+            {target.string()});
         return false;
     }
     // The snapshot is a whole copy of the register: it is made in the register's own folder.
@@ -118,7 +121,7 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
     ReportProgress(options.progress, 0.35);
 
     if (options.Refused(FaultPoint::CreateArchive)) {
-        error = "the archive cannot be created (" + std::string(texts::kRefused) + ")";
+        error = "the archive cannot be created (" + std::string(Tr(texts::kRefused)) + ")";
         return false;
     }
     PublishedFile archive;
@@ -128,7 +131,7 @@ bool MakeBackup(const DatabaseLocation& database, const fs::path& target,
     snapshot.Discard();
 
     if (options.Refused(FaultPoint::PublishArchive)) {
-        error = "the archive cannot be moved into place (" + std::string(texts::kRefused) + ")";
+        error = "the archive cannot be moved into place (" + std::string(Tr(texts::kRefused)) + ")";
         return false;
     }
     // The register copied records the backup before the archive takes its place.
@@ -151,7 +154,7 @@ BackupResult WriteBackup(const DatabaseLocation& database, const std::string& ar
     BackupResult result;
     std::string damage;
     if (!MakeBackup(database, archivePath, options, damage, result.reason)) {
-        result.message = std::string(texts::kBackupNotMade) + result.reason + ".";
+        result.message = std::string(Tr(texts::kBackupNotMade)) + result.reason + ".";
         return result;
     }
     ReportProgress(options.progress, 1.0);
@@ -159,7 +162,8 @@ BackupResult WriteBackup(const DatabaseLocation& database, const std::string& ar
     if (!damage.empty()) {
         result.damaged = true;
         result.reason = damage;
-        result.message = texts::FillText(texts::kBackupOfDamagedDatabase, {archivePath, damage});
+        result.message =
+            texts::FillText(Tr(texts::kBackupOfDamagedDatabase), {archivePath, damage});
     }
     return result;
 }

@@ -3,7 +3,9 @@
 #include "common/WorkFiles.h"
 #include "data/AdoDb.h"
 #include "data/DatabaseLocation.h"
+#include "data/OperatorTexts.h"
 #include "data/SchemaCheck.h"
+#include "l10n/Translate.h"
 
 #include <array>
 #include <cstring>
@@ -81,11 +83,12 @@ bool RunIntegrityCheck(sqlite3* db, std::string& error) {
         report += line ? line : "";
     }
     if (rc != SQLITE_DONE) {
-        error = std::string("the database is damaged: ") + sqlite3_errmsg(db);
+        error =
+            texts::FillText(Tr(HV_TEXT("hv", "the database is damaged: %1")), {sqlite3_errmsg(db)});
         return false;
     }
     if (report != "ok") {
-        error = "the database is damaged: " + report;
+        error = texts::FillText(Tr(HV_TEXT("hv", "the database is damaged: %1")), {report});
         return false;
     }
     return true;
@@ -102,18 +105,20 @@ bool SnapshotDatabase(const fs::path& source, const fs::path& destination,
     // database: writers of other connections go on into the log, unseen by the copy.
     if (!src || !Exec(src.get(), "BEGIN", detail) ||
         !Exec(src.get(), "SELECT count(*) FROM sqlite_master", detail)) {
-        error = "the database cannot be read (" + detail + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the database cannot be read (%1)")), {detail});
         return false;
     }
     DbHandle dst = OpenExisting(destination, kSnapshotBusyTimeout, rc, detail);
     // The copy is read once and thrown away: no need to wait for the disk.
     if (!dst || !Exec(dst.get(), "PRAGMA synchronous=OFF", detail)) {
-        error = "cannot write " + destination.string() + " (" + detail + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1 (%2)")),
+                                {destination.string(), detail});
         return false;
     }
     sqlite3_backup* backup = sqlite3_backup_init(dst.get(), "main", src.get(), "main");
     if (!backup) {
-        error = "cannot write " + destination.string() + " (" + sqlite3_errmsg(dst.get()) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1 (%2)")),
+                                {destination.string(), sqlite3_errmsg(dst.get())});
         return false;
     }
     while ((rc = sqlite3_backup_step(backup, kSnapshotPagesPerStep)) == SQLITE_OK) {
@@ -124,13 +129,14 @@ bool SnapshotDatabase(const fs::path& source, const fs::path& destination,
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE) {
         // Reading a page and writing it fail alike here; the engine's text says which.
-        error = std::string("copying the database failed (") + sqlite3_errstr(rc) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "copying the database failed (%1)")),
+                                {sqlite3_errstr(rc)});
         return false;
     }
     Exec(src.get(), "COMMIT", detail);
     // Closing reports a write the engine could not finish.
     if (sqlite3_close(dst.release()) != SQLITE_OK) {
-        error = "cannot write " + destination.string();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1")), {destination.string()});
         return false;
     }
     if (onProgress)
@@ -140,14 +146,14 @@ bool SnapshotDatabase(const fs::path& source, const fs::path& destination,
 
 bool CheckRestorableDatabase(const fs::path& path, std::string& error) {
     if (!HasDatabaseHeader(path)) {
-        error = "the file is not a database";
+        error = Tr(HV_TEXT("hv", "the file is not a database"));
         return false;
     }
     int rc = SQLITE_OK;
     std::string detail;
     DbHandle db = OpenExisting(path, kSnapshotBusyTimeout, rc, detail);
     if (!db) {
-        error = "the database cannot be opened (" + detail + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the database cannot be opened (%1)")), {detail});
         return false;
     }
     if (!RunIntegrityCheck(db.get(), error))
@@ -156,7 +162,8 @@ bool CheckRestorableDatabase(const fs::path& path, std::string& error) {
     CAdoDb copy;
     copy.KeepFailures(true);
     if (!copy.Open(path.string())) {
-        error = "the database cannot be opened (" + copy.LastError() + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the database cannot be opened (%1)")),
+                                {copy.LastError()});
         return false;
     }
     if (const auto problem = SchemaProblem(copy)) {
@@ -192,7 +199,7 @@ SettleResult SettleDatabase(const fs::path& path, std::chrono::milliseconds busy
     if (rc == SQLITE_ROW && sqlite3_column_int(stmt.get(), 0) == 0)
         return SettleResult::Settled;
     if (rc == SQLITE_ROW || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-        error = "another connection is using the database";
+        error = Tr(HV_TEXT("hv", "another connection is using the database"));
         return SettleResult::InUse;
     }
     error = sqlite3_errmsg(db.get());

@@ -12,6 +12,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 
 #include <filesystem>
 #include <memory>
@@ -29,20 +30,21 @@ struct Failure {
 };
 
 Failure Unchanged(std::string_view what, std::string_view reason) {
-    return {std::string(what) + std::string(reason) + "." + std::string(texts::kDatabaseUnchanged)};
+    return {std::string(what) + std::string(reason) + "." +
+            std::string(Tr(texts::kDatabaseUnchanged))};
 }
 
 Failure ArchiveFailure(ArchiveProblem problem, const std::string& reason) {
     switch (problem) {
     case ArchiveProblem::NotABackup:
-        return {std::string(LoadString(ids::BackupDatabaseNotFound))};
+        return {std::string(Tr(LoadString(ids::BackupDatabaseNotFound)))};
     case ArchiveProblem::Damaged:
-        return Unchanged(texts::kArchiveDamaged, reason);
+        return Unchanged(Tr(texts::kArchiveDamaged), reason);
     case ArchiveProblem::CannotWrite:
     case ArchiveProblem::None:
         break;
     }
-    return Unchanged(texts::kCannotExtract, reason);
+    return Unchanged(Tr(texts::kCannotExtract), reason);
 }
 
 // Room the copy's folder must keep free for the engine's work files beside the copy while
@@ -58,8 +60,8 @@ bool OutOfSpace(const fs::path& copy) {
 
 Failure DiskFull(const fs::path& copy) {
     const fs::path folder = copy.parent_path().empty() ? fs::path(".") : copy.parent_path();
-    return {texts::FillText(texts::kRestoreDiskFull, {folder.string()}) +
-            std::string(texts::kDatabaseUnchanged)};
+    return {texts::FillText(Tr(texts::kRestoreDiskFull), {folder.string()}) +
+            std::string(Tr(texts::kDatabaseUnchanged))};
 }
 
 Outcome BringCopyForward(const fs::path& copy) {
@@ -71,7 +73,7 @@ Outcome BringCopyForward(const fs::path& copy) {
 }
 
 Failure SealFailure(std::string_view text) {
-    return {std::string(text) + std::string(texts::kDatabaseUnchanged)};
+    return {std::string(text) + std::string(Tr(texts::kDatabaseUnchanged))};
 }
 
 // Decrypts a sealed archive into the work file unsealed, beside the copy (so its plain
@@ -79,20 +81,20 @@ Failure SealFailure(std::string_view text) {
 std::optional<Failure> UnsealBeside(const fs::path& archive, const WorkFile& copy,
                                     const BackupOptions& options, WorkFile& unsealed) {
     if (!options.unsealWith)
-        return SealFailure(texts::kSealedNeedsKey);
+        return SealFailure(Tr(texts::kSealedNeedsKey));
     const OpenedKey opened =
         OpenBackupKeyFile(options.unsealWith->keyFile, options.unsealWith->passphrase);
     if (!opened.key)
         return SealFailure(opened.message);
     std::string reason;
     if (!unsealed.Create(copy.path(), "unsealed", reason))
-        return Unchanged(texts::kCannotExtract, reason);
+        return Unchanged(Tr(texts::kCannotExtract), reason);
     switch (UnsealArchive(archive, *opened.key, unsealed.path(), reason)) {
     case UnsealProblem::None:
         return std::nullopt;
     case UnsealProblem::CannotWrite:
         return OutOfSpace(copy.path()) ? DiskFull(copy.path())
-                                       : Unchanged(texts::kCannotExtract, reason);
+                                       : Unchanged(Tr(texts::kCannotExtract), reason);
     case UnsealProblem::NotSealed:
     case UnsealProblem::TooNew:
     case UnsealProblem::OtherKey:
@@ -124,22 +126,22 @@ std::optional<Failure> PrepareCopy(const fs::path& sealedOrPlain, const WorkFile
     if (problem != ArchiveProblem::None)
         return ArchiveFailure(problem, reason);
     if (options.Refused(FaultPoint::AfterExtraction))
-        return Unchanged(texts::kCannotExtract, texts::kRefused);
+        return Unchanged(Tr(texts::kCannotExtract), Tr(texts::kRefused));
 
     if (!CheckRestorableDatabase(copy.path(), reason))
         return OutOfSpace(copy.path()) ? DiskFull(copy.path())
-                                       : Unchanged(texts::kNoUsableDatabase, reason);
+                                       : Unchanged(Tr(texts::kNoUsableDatabase), reason);
     // A backup of an older register is restored upgraded, as the program upgrades a file
     // when it starts; one of a newer program is refused.
     if (const Outcome forward = BringCopyForward(copy.path()); !forward)
         return OutOfSpace(copy.path()) ? DiskFull(copy.path())
-                                       : Unchanged(texts::kNoUsableDatabase, forward.message);
+                                       : Unchanged(Tr(texts::kNoUsableDatabase), forward.message);
     // The copy must be on the disk before the rename may publish it. (A test's fault after
     // the check stands for this write failing.)
     if (options.Refused(FaultPoint::AfterCheck))
-        return Unchanged(texts::kCannotExtract, texts::kRefused);
+        return Unchanged(Tr(texts::kCannotExtract), Tr(texts::kRefused));
     if (!SyncFile(copy.path(), reason))
-        return Unchanged(texts::kCannotExtract, reason);
+        return Unchanged(Tr(texts::kCannotExtract), reason);
     ReportProgress(options.progress, 0.9);
     return std::nullopt;
 }
@@ -168,7 +170,8 @@ public:
                 return false;
             fs::rename(companion, moved->aside, ec);
             if (ec) {
-                error = "cannot move " + companion.string() + " aside: " + ec.message();
+                error = texts::FillText(Tr(HV_TEXT("hv", "cannot move %1 aside: %2")),
+                                        {companion.string(), ec.message()});
                 return false;
             }
             m_moved.push_back(std::move(moved));
@@ -211,16 +214,17 @@ std::optional<Failure> ReplaceLiveDatabase(const fs::path& live, WorkFile& copy,
     // Settling first folds what the log holds into the file, so the old database is whole
     // on its own. A file the engine cannot read has nothing to settle.
     if (SettleDatabase(live, options.busyTimeout, reason) == SettleResult::InUse)
-        return Failure{std::string(texts::kDatabaseInUse) + std::string(texts::kDatabaseUnchanged)};
+        return Failure{std::string(Tr(texts::kDatabaseInUse)) +
+                       std::string(Tr(texts::kDatabaseUnchanged))};
     // The companions must never be replayed onto the restored file, and never be lost
     // before it is in place.
     CompanionsAside companions;
     if (!companions.MoveAside(live, copy.path(), reason))
-        return Unchanged(texts::kCannotReplace, reason);
+        return Unchanged(Tr(texts::kCannotReplace), reason);
     if (options.Refused(FaultPoint::Replace))
-        return Unchanged(texts::kCannotReplace, texts::kRefused);
+        return Unchanged(Tr(texts::kCannotReplace), Tr(texts::kRefused));
     if (!ReplaceFile(copy.path(), live, reason))
-        return Unchanged(texts::kCannotReplace, reason);
+        return Unchanged(Tr(texts::kCannotReplace), reason);
     companions.Discard();
     // Checking the copy may have left log files under its work name.
     RemoveDatabaseCompanions(copy.path(), reason);
@@ -234,11 +238,11 @@ std::optional<Failure> RecordRestore(const fs::path& copy) {
     const Outcome recorded = AppendTrail(DatabaseLocation{DbEngine::SQLite, copy.string()},
                                          {TrailAction::Restored, {}, {}, {}, {}});
     if (!recorded)
-        return Unchanged(texts::kCannotReplace, recorded.message);
+        return Unchanged(Tr(texts::kCannotReplace), recorded.message);
     // The entry's connection has closed, which folded its log into the file.
     std::string reason;
     if (!SyncFile(copy, reason))
-        return Unchanged(texts::kCannotReplace, reason);
+        return Unchanged(Tr(texts::kCannotReplace), reason);
     return std::nullopt;
 }
 
@@ -255,7 +259,7 @@ RestoreResult CheckAskReplace(const std::string& archivePath, const fs::path& be
     std::string reason;
     WorkFile copy;
     if (!copy.Create(beside, "restore", reason))
-        return Fail(Unchanged(texts::kCannotExtract, reason));
+        return Fail(Unchanged(Tr(texts::kCannotExtract), reason));
     if (std::optional<Failure> failure = PrepareCopy(archivePath, copy, options))
         return Fail(*failure);
     if (!AskYesNo(ids::DatabaseWillBeReplaced))
@@ -273,13 +277,13 @@ RestoreResult RestoreServerRegister(const std::string& archivePath, const std::s
     std::string reason;
     const fs::path folder = RegisterCopyFolder(reason);
     if (folder.empty())
-        return Fail(Unchanged(texts::kCannotExtract, reason));
+        return Fail(Unchanged(Tr(texts::kCannotExtract), reason));
     return CheckAskReplace(archivePath, folder / kBackupEntryName, options,
                            [&](WorkFile& copy) -> std::optional<Failure> {
                                std::string reason;
                                if (ReplaceServerRegister(url, copy.path(), options, reason))
                                    return std::nullopt;
-                               return Unchanged(texts::kCannotReplace, reason);
+                               return Unchanged(Tr(texts::kCannotReplace), reason);
                            });
 }
 
@@ -298,7 +302,7 @@ RestoreResult RestoreDatabase(const std::string& archivePath, const std::string&
     const fs::path folder = live.parent_path().empty() ? fs::path(".") : live.parent_path();
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        return Fail(Unchanged(texts::kNoDatabaseFolder, folder.string()));
+        return Fail(Unchanged(Tr(texts::kNoDatabaseFolder), folder.string()));
 
     return CheckAskReplace(archivePath, live, options, [&](WorkFile& copy) {
         if (std::optional<Failure> failure = RecordRestore(copy.path()))

@@ -5,6 +5,7 @@
 #include "backup/DatabaseFiles.h"
 #include "common/WorkFiles.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -106,7 +107,8 @@ CopyEnd CopyTakingDigest(const fs::path& from, const fs::path& to,
     Descriptor in(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
     Descriptor out(::open(to.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (in.get() < 0 || out.get() < 0) {
-        error = "cannot copy the backup into the folder: " + ErrnoText();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot copy the backup into the folder: %1")),
+                                {ErrnoText()});
         return CopyEnd::Failed;
     }
     std::error_code ec;
@@ -123,7 +125,8 @@ CopyEnd CopyTakingDigest(const fs::path& from, const fs::path& to,
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            error = "cannot read the packed backup: " + ErrnoText();
+            error = texts::FillText(Tr(HV_TEXT("hv", "cannot read the packed backup: %1")),
+                                    {ErrnoText()});
             return CopyEnd::Failed;
         }
         if (got == 0)
@@ -135,7 +138,8 @@ CopyEnd CopyTakingDigest(const fs::path& from, const fs::path& to,
         if (!WriteAll(out.get(), block.data(), count) || full) {
             if (full)
                 errno = ENOSPC;
-            error = "cannot write " + to.string() + ": " + ErrnoText();
+            error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")),
+                                    {to.string(), ErrnoText()});
             return CopyEnd::Failed;
         }
         crypto_hash_sha256_update(&state, reinterpret_cast<const unsigned char*>(block.data()),
@@ -145,7 +149,8 @@ CopyEnd CopyTakingDigest(const fs::path& from, const fs::path& to,
     }
     crypto_hash_sha256_final(&state, digest.data());
     if (::fsync(out.get()) != 0 || !out.Close()) {
-        error = "cannot write " + to.string() + " to the disk: " + ErrnoText();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1 to the disk: %2")),
+                                {to.string(), ErrnoText()});
         return CopyEnd::Failed;
     }
     return CopyEnd::Done;
@@ -156,7 +161,8 @@ bool DigestReadBack(const fs::path& file, const ScheduledBackupOptions& options,
                     std::string& error) {
     Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (in.get() < 0) {
-        error = "cannot read back " + file.string() + ": " + ErrnoText();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot read back %1: %2")),
+                                {file.string(), ErrnoText()});
         return false;
     }
     ForgetCachedPages(in.get());
@@ -169,7 +175,8 @@ bool DigestReadBack(const fs::path& file, const ScheduledBackupOptions& options,
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
-            error = "cannot read back " + file.string() + ": " + ErrnoText();
+            error = texts::FillText(Tr(HV_TEXT("hv", "cannot read back %1: %2")),
+                                    {file.string(), ErrnoText()});
             return false;
         }
         if (got == 0)
@@ -198,13 +205,13 @@ fs::path PackingPlace(const DatabaseLocation& database, std::string& error) {
 // Why the folder cannot take a backup; nothing when it can.
 std::optional<std::string_view> FolderProblem(const fs::path& folder) {
     if (folder.empty())
-        return texts::kNoBackupFolder;
+        return Tr(texts::kNoBackupFolder);
     std::error_code ec;
     const fs::file_status status = fs::status(folder, ec);
     if (!fs::exists(status))
-        return texts::kBackupFolderMissing;
+        return Tr(texts::kBackupFolderMissing);
     if (!fs::is_directory(status))
-        return texts::kBackupFolderNotAFolder;
+        return Tr(texts::kBackupFolderNotAFolder);
     return std::nullopt;
 }
 
@@ -219,7 +226,7 @@ Attempt Failure(std::string reason) {
 }
 
 Attempt Cancel() {
-    return {ScheduledOutcome::Cancelled, std::string(texts::kBackupCancelled), {}};
+    return {ScheduledOutcome::Cancelled, std::string(Tr(texts::kBackupCancelled)), {}};
 }
 
 // Packs the backup beside the register, then copies it into the folder under its dated name.
@@ -263,14 +270,14 @@ Attempt MakeScheduledBackup(const DatabaseLocation& database, const fs::path& fo
     if (!DigestReadBack(copy.path(), options, readBack, error))
         return Failure(error);
     if (written != readBack)
-        return Failure(std::string(texts::kBackupReadsBackDifferent));
+        return Failure(std::string(Tr(texts::kBackupReadsBackDifferent)));
     if (!copy.Publish(error))
         return Failure(error);
     if (packing.damaged)
-        return {
-            ScheduledOutcome::Failed,
-            texts::FillText(texts::kScheduledBackupOfDamaged, {packing.reason, target.string()}),
-            target};
+        return {ScheduledOutcome::Failed,
+                texts::FillText(Tr(texts::kScheduledBackupOfDamaged),
+                                {packing.reason, target.string()}),
+                target};
     return {ScheduledOutcome::Written, {}, target};
 }
 
@@ -299,14 +306,14 @@ void RemoveOldBackups(const fs::path& folder, int keep, ScheduledBackupResult& r
             result.removed.push_back(dated[i]);
         else if (ec)
             result.message +=
-                texts::FillText(texts::kOldBackupNotRemoved, {dated[i].string(), ec.message()});
+                texts::FillText(Tr(texts::kOldBackupNotRemoved), {dated[i].string(), ec.message()});
     }
 }
 
 // Keeps a failure for the next start; the text says where the backup was to go.
 void KeepFailure(const fs::path& folder, const ScheduledBackupOptions& options,
                  ScheduledBackupResult& result, const std::string& reason) {
-    result.message = texts::FillText(texts::kScheduledBackupFailed, {folder.string(), reason});
+    result.message = texts::FillText(Tr(texts::kScheduledBackupFailed), {folder.string(), reason});
     std::string line = result.message;
     std::replace_if(
         line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
@@ -369,7 +376,7 @@ ScheduledBackupResult RunScheduledBackup(const DatabaseLocation& database,
     ScheduledBackupResult result;
     if (!ScheduledBackupDue(options.settings)) {
         result.outcome = ScheduledOutcome::AlreadyMade;
-        result.message = texts::kScheduledBackupAlreadyMade;
+        result.message = Tr(texts::kScheduledBackupAlreadyMade);
         return result;
     }
     const BackupSchedule schedule = ReadBackupSchedule(options.settings);
@@ -380,7 +387,7 @@ ScheduledBackupResult RunScheduledBackup(const DatabaseLocation& database,
     // The day is taken before the work, so a backup begun before midnight counts for its day.
     const std::string day = Today();
     // Until the backup ends, the settings say it was interrupted.
-    KeepFailure(schedule.folder, options, result, std::string(texts::kBackupInterrupted));
+    KeepFailure(schedule.folder, options, result, std::string(Tr(texts::kBackupInterrupted)));
     Attempt attempt = MakeScheduledBackup(database, schedule.folder, options);
     result.outcome = attempt.outcome;
     result.archive = attempt.archive;
@@ -388,7 +395,8 @@ ScheduledBackupResult RunScheduledBackup(const DatabaseLocation& database,
         KeepFailure(schedule.folder, options, result, attempt.reason);
         return result;
     }
-    result.message = texts::FillText(texts::kScheduledBackupWritten, {attempt.archive.string()});
+    result.message =
+        texts::FillText(Tr(texts::kScheduledBackupWritten), {attempt.archive.string()});
     std::string error;
     if (!WriteStationSetting(kSection, kLastMadeKey, day, error, options.settings) ||
         !WriteStationSetting(kSection, kLastFailureKey, std::nullopt, error, options.settings))

@@ -4,6 +4,7 @@
 #include "common/OleDate.h"
 #include "common/StationSettings.h"
 #include "data/DatabaseLocation.h"
+#include "l10n/Translate.h"
 
 #include <atomic>
 #include <cstdint>
@@ -107,27 +108,29 @@ TakeScheduledBackupFailure(const std::filesystem::path& settings = kStationSetti
 namespace texts {
 // %1 the folder, %2 the reason.
 inline constexpr std::string_view kScheduledBackupFailed =
-    "The scheduled backup into %1 was not made: %2.";
+    HV_TEXT("hv", "The scheduled backup into %1 was not made: %2.");
 // %1 the backup file.
 inline constexpr std::string_view kScheduledBackupWritten =
-    "The backup %1 has been written and checked.";
+    HV_TEXT("hv", "The backup %1 has been written and checked.");
 inline constexpr std::string_view kScheduledBackupAlreadyMade =
-    "Today's backup has been made already.";
-inline constexpr std::string_view kNoBackupFolder = "no backup folder is set";
-inline constexpr std::string_view kBackupFolderMissing = "the folder does not exist";
-inline constexpr std::string_view kBackupFolderNotAFolder = "it is not a folder";
-inline constexpr std::string_view kBackupCancelled = "it was cancelled before it was complete";
-inline constexpr std::string_view kBackupInterrupted =
-    "it was interrupted before it was complete (the program or the computer stopped)";
+    HV_TEXT("hv", "Today's backup has been made already.");
+inline constexpr std::string_view kNoBackupFolder = HV_TEXT("hv", "no backup folder is set");
+inline constexpr std::string_view kBackupFolderMissing = HV_TEXT("hv", "the folder does not exist");
+inline constexpr std::string_view kBackupFolderNotAFolder = HV_TEXT("hv", "it is not a folder");
+inline constexpr std::string_view kBackupCancelled =
+    HV_TEXT("hv", "it was cancelled before it was complete");
+inline constexpr std::string_view kBackupInterrupted = HV_TEXT(
+    "hv", "it was interrupted before it was complete (the program or the computer stopped)");
 inline constexpr std::string_view kBackupReadsBackDifferent =
-    "the copy in the folder reads back different from what was written";
+    HV_TEXT("hv", "the copy in the folder reads back different from what was written");
 // %1 the damage, %2 the backup file.
-inline constexpr std::string_view kScheduledBackupOfDamaged =
-    "the register failed its check (%1); the backup %2 was kept and no older backup was "
-    "removed";
+inline constexpr std::string_view kScheduledBackupOfDamaged = HV_TEXT(
+    "hv", "the register failed its check (%1); the backup %2 was kept and no older backup was "
+          "removed");
 // %1 the backup file, %2 the reason.
-inline constexpr std::string_view kOldBackupNotRemoved = " The older backup %1 could not be "
-                                                         "removed: %2.";
+inline constexpr std::string_view kOldBackupNotRemoved =
+    HV_TEXT("hv", " The older backup %1 could not be "
+                  "removed: %2.");
 } // namespace texts
 
 } // namespace hv

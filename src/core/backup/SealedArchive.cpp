@@ -1,6 +1,8 @@
 #include "backup/SealedArchive.h"
 
 #include "backup/SealTexts.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -44,7 +46,7 @@ bool WriteSealBytes(std::ofstream& out, const unsigned char* bytes, std::size_t 
 }
 
 std::string SealWriteFailure() {
-    return std::string(texts::kSealedNotWritten) + " (" + std::strerror(errno) + ")";
+    return std::string(Tr(texts::kSealedNotWritten)) + " (" + std::strerror(errno) + ")";
 }
 
 class SealStreamState {
@@ -72,7 +74,7 @@ bool IsSealedArchive(const fs::path& file) {
 bool SealArchive(const fs::path& plain, const BackupPublicKey& key, const fs::path& sealed,
                  const std::function<bool()>& writeRefused, std::string& error) {
     if (!BackupCryptoReady()) {
-        error = std::string(texts::kNoSodium);
+        error = std::string(Tr(texts::kNoSodium));
         return false;
     }
     std::ifstream in(plain, std::ios::binary);
@@ -108,7 +110,7 @@ bool SealArchive(const fs::path& plain, const BackupPublicKey& key, const fs::pa
         const bool last =
             chunk.size() < kSealPlainChunk || ReadSealChunk(in, next, kSealPlainChunk) == 0;
         if (in.bad()) {
-            error = "the packed archive cannot be read";
+            error = Tr(HV_TEXT("hv", "the packed archive cannot be read"));
             return false;
         }
         unsigned long long length = 0;
@@ -137,27 +139,27 @@ bool SealArchive(const fs::path& plain, const BackupPublicKey& key, const fs::pa
 UnsealProblem UnsealArchive(const fs::path& sealed, const BackupSecretKey& key,
                             const fs::path& plain, std::string& error) {
     if (!BackupCryptoReady()) {
-        error = std::string(texts::kNoSodium);
+        error = std::string(Tr(texts::kNoSodium));
         return UnsealProblem::Damaged;
     }
     std::ifstream in(sealed, std::ios::binary);
     std::string header(kSealedHeaderBytes, '\0');
     const bool whole = static_cast<bool>(in.read(header.data(), kSealedHeaderBytes));
     if (!header.starts_with(kSealedMagic)) {
-        error = "the file is not a sealed backup";
+        error = Tr(HV_TEXT("hv", "the file is not a sealed backup"));
         return UnsealProblem::NotSealed;
     }
     if (static_cast<unsigned char>(header[kSealedMagic.size()]) != kSealedVersion) {
-        error = std::string(texts::kSealedTooNew);
+        error = std::string(Tr(texts::kSealedTooNew));
         return UnsealProblem::TooNew;
     }
     if (!whole) {
-        error = std::string(texts::kSealedIncomplete);
+        error = std::string(Tr(texts::kSealedIncomplete));
         return UnsealProblem::Incomplete;
     }
     std::size_t at = kSealedMagic.size() + 1;
     if (header.compare(at, kBackupKeyIdBytes, key.keyId()) != 0) {
-        error = std::string(texts::kKeyOfOtherRegister);
+        error = std::string(Tr(texts::kKeyOfOtherRegister));
         return UnsealProblem::OtherKey;
     }
     at += kBackupKeyIdBytes;
@@ -167,7 +169,7 @@ UnsealProblem UnsealArchive(const fs::path& sealed, const BackupSecretKey& key,
                              SealU8(key.publicKey()), SealU8(key.secretKey())) != 0 ||
         crypto_secretstream_xchacha20poly1305_init_pull(
             &stream.state, SealU8(header) + at + kSealedKeyBytes, SealU8(fileKey.bytes)) != 0) {
-        error = std::string(texts::kSealedDamaged);
+        error = std::string(Tr(texts::kSealedDamaged));
         return UnsealProblem::Damaged;
     }
 
@@ -175,7 +177,7 @@ UnsealProblem UnsealArchive(const fs::path& sealed, const BackupSecretKey& key,
     std::vector<unsigned char> cipher, chunk(kSealPlainChunk);
     for (;;) {
         if (ReadSealChunk(in, cipher, kSealedChunk) == 0) {
-            error = std::string(texts::kSealedIncomplete);
+            error = std::string(Tr(texts::kSealedIncomplete));
             return UnsealProblem::Incomplete;
         }
         unsigned long long length = 0;
@@ -183,7 +185,7 @@ UnsealProblem UnsealArchive(const fs::path& sealed, const BackupSecretKey& key,
         if (crypto_secretstream_xchacha20poly1305_pull(&stream.state, chunk.data(), &length, &tag,
                                                        cipher.data(), cipher.size(), SealU8(header),
                                                        header.size()) != 0) {
-            error = std::string(texts::kSealedDamaged);
+            error = std::string(Tr(texts::kSealedDamaged));
             return UnsealProblem::Damaged;
         }
         if (!WriteSealBytes(out, chunk.data(), static_cast<std::size_t>(length))) {
@@ -195,7 +197,7 @@ UnsealProblem UnsealArchive(const fs::path& sealed, const BackupSecretKey& key,
     }
     // Nothing may follow the final chunk.
     if (in.peek() != std::ifstream::traits_type::eof()) {
-        error = std::string(texts::kSealedDamaged);
+        error = std::string(Tr(texts::kSealedDamaged));
         return UnsealProblem::Damaged;
     }
     out.close();

@@ -6,6 +6,7 @@
 #include "data/OperatorTexts.h"
 #include "data/RegisterCopy.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 
 namespace hv {
 namespace {
@@ -26,7 +27,7 @@ bool SnapshotServerRegister(const std::string& url, const std::filesystem::path&
     std::string reason;
     if (!Open(server, url, reason) ||
         !ExecuteOrGiveReason(server, "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", reason)) {
-        error = "the database cannot be read (" + reason + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the database cannot be read (%1)")), {reason});
         return false;
     }
     // The copy keeps its log beside it, as the delivered file does.
@@ -36,7 +37,7 @@ bool SnapshotServerRegister(const std::string& url, const std::filesystem::path&
         !ExecuteOrGiveReason(copy, "BEGIN", reason) || !CreateRegisterTables(copy, reason) ||
         !CopyRegister(server, copy, copied, reason, onProgress) ||
         !ExecuteOrGiveReason(copy, "COMMIT", reason)) {
-        error = "copying the database failed (" + reason + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "copying the database failed (%1)")), {reason});
         return false;
     }
     server.Execute("ROLLBACK");
@@ -58,7 +59,7 @@ bool ReplaceServerRegister(const std::string& url, const std::filesystem::path& 
         !CopyRegister(copy, server, copied, error, ProgressStage(options.progress, 0.9, 1.0)))
         return false;
     if (options.Refused(FaultPoint::Replace)) {
-        error = texts::kRefused;
+        error = Tr(texts::kRefused);
         return false;
     }
     // The restored register records its restore, with the rows it restored.

@@ -1,6 +1,8 @@
 #include "common/StationSettings.h"
 
 #include "common/WorkFiles.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -80,7 +82,7 @@ bool WriteStationSetting(std::string_view section, std::string_view key,
                          std::optional<std::string_view> value, std::string& error,
                          const fs::path& file) {
     if (value && value->find_first_of("\r\n") != std::string_view::npos) {
-        error = "a setting cannot hold a line break";
+        error = Tr(HV_TEXT("hv", "a setting cannot hold a line break"));
         return false;
     }
     std::vector<std::string> lines = ReadLines(file);

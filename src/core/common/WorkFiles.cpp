@@ -1,5 +1,8 @@
 #include "common/WorkFiles.h"
 
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -70,7 +73,8 @@ std::string NoteLines(const std::vector<WorkEntry>& entries, std::string& error)
         const std::string condition =
             entry.whileExists.empty() ? "" : Absolute(entry.whileExists).string();
         if ((path + back + condition).find_first_of("\t\n") != std::string::npos) {
-            error = "a work file cannot be noted under the name " + path;
+            error = texts::FillText(
+                Tr(HV_TEXT("hv", "a work file cannot be noted under the name %1")), {path});
             return {};
         }
         lines += back.empty() ? "R\t" + path + "\n"
@@ -175,7 +179,8 @@ bool WorkRecord::Open(const std::vector<WorkEntry>& entries, std::string& error)
             continue;
         }
         if (fd < 0) {
-            error = "cannot note the work in " + folder.string() + ": " + ErrnoText();
+            error = texts::FillText(Tr(HV_TEXT("hv", "cannot note the work in %1: %2")),
+                                    {folder.string(), ErrnoText()});
             return false;
         }
         // A sweep may take a pending note between its creation and its lock; then it is gone
@@ -193,11 +198,12 @@ bool WorkRecord::Open(const std::vector<WorkEntry>& entries, std::string& error)
         ::close(fd);
         if (!swept) {
             errno = written ? errno : writeErrno;
-            error = "cannot note the work in " + folder.string() + ": " + ErrnoText();
+            error = texts::FillText(Tr(HV_TEXT("hv", "cannot note the work in %1: %2")),
+                                    {folder.string(), ErrnoText()});
             return false;
         }
     }
-    error = "cannot note the work in " + folder.string();
+    error = texts::FillText(Tr(HV_TEXT("hv", "cannot note the work in %1")), {folder.string()});
     return false;
 #else
     return true;
@@ -244,7 +250,8 @@ bool RemoveDatabaseCompanions(const fs::path& database, std::string& error) {
         std::error_code ec;
         fs::remove(companion, ec);
         if (ec) {
-            error = "cannot remove " + companion.string() + ": " + ec.message();
+            error = texts::FillText(Tr(HV_TEXT("hv", "cannot remove %1: %2")),
+                                    {companion.string(), ec.message()});
             return false;
         }
     }
@@ -266,7 +273,8 @@ bool SyncFile(const fs::path& file, std::string& error) {
     errno = savedErrno;
 #endif
     if (!ok)
-        error = "cannot write " + file.string() + " to the disk: " + ErrnoText();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1 to the disk: %2")),
+                                {file.string(), ErrnoText()});
     return ok;
 }
 
@@ -304,7 +312,8 @@ bool ReplaceFile(const fs::path& from, const fs::path& to, std::string& error) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
-        error = "cannot move " + from.string() + " to " + to.string() + ": " + ec.message();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot move %1 to %2: %3")),
+                                {from.string(), to.string(), ec.message()});
         return false;
     }
     SyncFolder(to.parent_path());
@@ -354,7 +363,8 @@ bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::st
 #endif
     if (!ok) {
         errno = savedErrno;
-        error = "cannot write " + file.string() + ": " + ErrnoText();
+        error =
+            texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")), {file.string(), ErrnoText()});
     }
     return ok;
 }
@@ -365,7 +375,8 @@ bool WriteNewFile(const fs::path& file, std::string_view bytes, std::string& err
                   WriteThrough through) {
     const int fd = OpenForWriting(file, true);
     if (fd < 0) {
-        error = "cannot create " + file.string() + ": " + ErrnoText();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot create %1: %2")),
+                                {file.string(), ErrnoText()});
         return false;
     }
     if (WriteAndClose(fd, file, bytes, error, through))
@@ -383,13 +394,15 @@ bool MakeOwnerFolder(const fs::path& folder, std::string& error) {
     }
     if (errno == EEXIST && fs::is_directory(folder))
         return true;
-    error = "cannot create the folder " + folder.string() + ": " + ErrnoText();
+    error = texts::FillText(Tr(HV_TEXT("hv", "cannot create the folder %1: %2")),
+                            {folder.string(), ErrnoText()});
     return false;
 #else
     std::error_code ec;
     fs::create_directory(folder, ec);
     if (ec)
-        error = "cannot create the folder " + folder.string() + ": " + ec.message();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot create the folder %1: %2")),
+                                {folder.string(), ec.message()});
     return !ec;
 #endif
 }
@@ -410,7 +423,8 @@ bool WorkFile::Create(const fs::path& target, std::string_view tag, std::string&
 #endif
             m_path = candidate;
             if (!closed) {
-                error = "cannot create " + candidate.string() + ": " + ErrnoText();
+                error = texts::FillText(Tr(HV_TEXT("hv", "cannot create %1: %2")),
+                                        {candidate.string(), ErrnoText()});
                 Discard();
                 return false;
             }
@@ -420,11 +434,13 @@ bool WorkFile::Create(const fs::path& target, std::string_view tag, std::string&
         m_record.Close();
         if (createErrno != EEXIST) {
             errno = createErrno;
-            error = "cannot create a file in " + target.parent_path().string() + ": " + ErrnoText();
+            error = texts::FillText(Tr(HV_TEXT("hv", "cannot create a file in %1: %2")),
+                                    {target.parent_path().string(), ErrnoText()});
             return false;
         }
     }
-    error = "cannot find a free file name beside " + target.string();
+    error = texts::FillText(Tr(HV_TEXT("hv", "cannot find a free file name beside %1")),
+                            {target.string()});
     return false;
 }
 
@@ -473,7 +489,7 @@ bool PublishedFile::Create(const fs::path& target, std::string_view tag, std::st
 
 bool PublishedFile::Publish(std::string& error) {
     if (m_work.path().empty()) {
-        error = "there is no finished file to put in place";
+        error = Tr(HV_TEXT("hv", "there is no finished file to put in place"));
         return false;
     }
     if (!SyncFile(m_work.path(), error) || !ReplaceFile(m_work.path(), m_target, error))
@@ -488,7 +504,8 @@ bool WriteWholeFile(const fs::path& target, std::string_view bytes, std::string&
         return false;
     const int fd = OpenForWriting(work.path(), false);
     if (fd < 0) {
-        error = "cannot write " + work.path().string() + ": " + ErrnoText();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")),
+                                {work.path().string(), ErrnoText()});
         return false;
     }
     if (!WriteAndClose(fd, work.path(), bytes, error) || !ReplaceFile(work.path(), target, error))

@@ -1,6 +1,8 @@
 #include "common/ZipWriter.h"
 
 #include "common/ProgressThrottle.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -65,7 +67,8 @@ bool ZipWriter::Create(const fs::path& archive, std::string& error) {
     errno = 0;
     m_zip = zipOpen64(archive.string().c_str(), APPEND_STATUS_CREATE);
     if (m_zip == nullptr)
-        error = "the archive cannot be created (" + ErrnoText(errno) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the archive cannot be created (%1)")),
+                                {ErrnoText(errno)});
     return m_zip != nullptr;
 }
 
@@ -92,13 +95,15 @@ ZipWriter::AddResult ZipWriter::AddFile(const std::string& name, const fs::path&
     if (zipOpenNewFileInZip4_64(Zip(m_zip), name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
                                 Z_DEFLATED, kDeflateLevel, 0, -MAX_WBITS, kDeflateMemLevel,
                                 Z_DEFAULT_STRATEGY, nullptr, 0, 0, flags, zip64) != ZIP_OK) {
-        error = "the archive cannot be written (" + ErrnoText(errno) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the archive cannot be written (%1)")),
+                                {ErrnoText(errno)});
         return AddResult::Failed;
     }
     const bool written = WriteEntryData(in.get(), size, error);
     const bool closed = zipCloseFileInZip(Zip(m_zip)) == ZIP_OK;
     if (written && !closed)
-        error = "the archive cannot be written (" + ErrnoText(errno) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the archive cannot be written (%1)")),
+                                {ErrnoText(errno)});
     return written && closed ? AddResult::Added : AddResult::Failed;
 }
 
@@ -111,19 +116,20 @@ bool ZipWriter::WriteEntryData(std::FILE* in, std::uintmax_t size, std::string& 
         if (got == 0)
             break;
         if (writeRefused && writeRefused()) {
-            error = "the archive cannot be written (refused)";
+            error = Tr(HV_TEXT("hv", "the archive cannot be written (refused)"));
             return false;
         }
         errno = 0;
         if (zipWriteInFileInZip(Zip(m_zip), buffer.data(), static_cast<unsigned>(got)) != ZIP_OK) {
-            error = "the archive cannot be written (" + ErrnoText(errno) + ")";
+            error = texts::FillText(Tr(HV_TEXT("hv", "the archive cannot be written (%1)")),
+                                    {ErrnoText(errno)});
             return false;
         }
         done += got;
         progress.Report(done, size);
     }
     if (std::ferror(in)) {
-        error = "a file broke off while it was read";
+        error = Tr(HV_TEXT("hv", "a file broke off while it was read"));
         return false;
     }
     return true;
@@ -134,7 +140,8 @@ bool ZipWriter::Close(std::string& error) {
     const bool ok = zipClose(Zip(m_zip), nullptr) == ZIP_OK;
     m_zip = nullptr;
     if (!ok)
-        error = "the archive cannot be written (" + ErrnoText(errno) + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the archive cannot be written (%1)")),
+                                {ErrnoText(errno)});
     return ok;
 }
 

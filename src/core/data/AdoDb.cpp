@@ -4,8 +4,10 @@
 #include "data/AdoDbResult.h"
 #include "data/FileConnections.h"
 #include "data/MessageSink.h"
+#include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -130,7 +132,8 @@ std::optional<std::string> VersionMismatch(CAdoDb& db, bool versioned, const std
         if (!read)
             return std::nullopt;
         if (value.IsNull())
-            return where + ": the register's version is missing";
+            return texts::FillText(Tr(HV_TEXT("hv", "%1: the register's version is missing")),
+                                   {where});
         version = static_cast<int>(value.AsInt64());
     }
     if (FitOfVersion(version) == VersionFit::Current)
@@ -253,7 +256,7 @@ bool CAdoDb::FailToConnect(const std::string& reason) {
 bool CAdoDb::FailUnopened() {
     if (m_connectionFailureShown)
         return false;
-    return Fail(std::string(LoadString(ids::DatabaseConnectionError)));
+    return Fail(std::string(Tr(LoadString(ids::DatabaseConnectionError))));
 }
 
 void CAdoDb::HoldBackConflicts(bool hold) {

@@ -6,6 +6,7 @@
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -448,7 +449,7 @@ bool CAdoDb::ServerStatementLost(std::string_view sql, bool inTransaction, const
         }
         return Fail(ErrorText(again.failure.get(), m_server.conn));
     }
-    return Fail(std::string(texts::kServerConnectionLost));
+    return Fail(std::string(Tr(texts::kServerConnectionLost)));
 }
 
 } // namespace hv

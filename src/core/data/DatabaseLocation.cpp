@@ -2,6 +2,8 @@
 
 #include "access/ServerSignIn.h"
 #include "common/StationSettings.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,15 +74,17 @@ std::string DescribeDatabase(const DatabaseLocation& location) {
     std::string problem;
     const Conninfo options = ParseUrl(location.target, problem);
     if (!options)
-        return "a server (" + problem + ")";
+        return texts::FillText(Tr(HV_TEXT("hv", "a server (%1)")), {problem});
     std::map<std::string, std::string> parts = Parts(options);
     std::string host = parts.count("host") ? parts["host"] : parts["hostaddr"];
     if (host.empty())
-        host = "the local server";
+        host = Tr(HV_TEXT("hv", "the local server"));
     if (parts.count("port"))
         host += ":" + parts["port"];
     const std::string database = parts.count("dbname") ? parts["dbname"] : parts["user"];
-    return (database.empty() ? std::string("the default database") : database) + " on " + host;
+    return texts::FillText(
+        Tr(HV_TEXT("hv", "%1 on %2")),
+        {(database.empty() ? std::string("the default database") : database), host});
 }
 
 bool UrlHoldsPassword(std::string_view url) {
@@ -125,7 +129,7 @@ std::optional<std::string> ServerUrlProblem(std::string_view url) {
     std::map<std::string, std::string> parts = Parts(options);
     const std::string& port = parts["port"];
     if (port.find_first_not_of("0123456789,") != std::string::npos)
-        return "the port \"" + port + "\" is not a number";
+        return texts::FillText(Tr(HV_TEXT("hv", "the port \"%1\" is not a number")), {port});
     return std::nullopt;
 }
 

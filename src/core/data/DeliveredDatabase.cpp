@@ -3,9 +3,11 @@
 #include "access/RegisterVersion.h"
 #include "access/ServerAccess.h"
 #include "data/AdoDb.h"
+#include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/SchemaCheck.h"
 #include "data/SeedData.h"
+#include "l10n/Translate.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -106,7 +108,8 @@ bool CreateDatabaseFile(const std::string& path, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(path, ec)) {
-        error = "refusing to overwrite the existing file " + path;
+        error = texts::FillText(Tr(HV_TEXT("hv", "refusing to overwrite the existing file %1")),
+                                {path});
         return false;
     }
     const std::string temporary = path + ".new";
@@ -120,7 +123,7 @@ bool CreateDatabaseFile(const std::string& path, std::string& error) {
     fs::create_hard_link(temporary, path, ec);
     fs::remove(temporary);
     if (ec) {
-        error = "cannot create " + path + ": " + ec.message();
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot create %1: %2")), {path, ec.message()});
         return false;
     }
     return true;
@@ -139,8 +142,11 @@ bool CreateServerRegister(const std::string& url, std::string& error) {
         return false;
     }
     if (!existing->empty()) {
-        error = "refusing to write into " + DescribeDatabase(db.Location()) +
-                ": it already holds tables of the register (" + existing->front() + " ...)";
+        error = texts::FillText(
+            Tr(HV_TEXT(
+                "hv",
+                "refusing to write into %1: it already holds tables of the register (%2 ...)")),
+            {DescribeDatabase(db.Location()), existing->front()});
         return false;
     }
     return WriteRegister(db, error);

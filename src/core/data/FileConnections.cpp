@@ -1,6 +1,8 @@
 #include "data/FileConnections.h"
 
 #include "common/CaseFolding.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -231,9 +233,9 @@ sqlite3_stmt* Statement(Link& link, std::string_view sql, bool& owned, std::stri
     const char* end = sql.data() + sql.size();
     if (tail && tail < end &&
         !IsBlank(std::string_view(tail, static_cast<std::size_t>(end - tail))))
-        error = "only one SQL statement can run at a time";
+        error = Tr(HV_TEXT("hv", "only one SQL statement can run at a time"));
     else if (!stmt)
-        error = "empty SQL statement";
+        error = Tr(HV_TEXT("hv", "empty SQL statement"));
     if (!error.empty()) {
         sqlite3_finalize(stmt);
         return nullptr;

@@ -1,6 +1,7 @@
 #include "data/MessageSink.h"
 
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 
 #include <atomic>
 #include <iostream>
@@ -34,14 +35,14 @@ bool AskYesNo(const std::string& text) {
     return g_sink.load()->AskYesNo(text);
 }
 void ShowConnectionFailure(const std::string& reason) {
-    g_sink.load()->ShowConnectionFailure(std::string(LoadString(ids::DatabaseConnectionError)),
+    g_sink.load()->ShowConnectionFailure(std::string(Tr(LoadString(ids::DatabaseConnectionError))),
                                          reason);
 }
 void ShowMessage(int stringId) {
-    ShowMessage(std::string(LoadString(stringId)));
+    ShowMessage(std::string(Tr(LoadString(stringId))));
 }
 bool AskYesNo(int stringId) {
-    return AskYesNo(std::string(LoadString(stringId)));
+    return AskYesNo(std::string(Tr(LoadString(stringId))));
 }
 
 } // namespace hv

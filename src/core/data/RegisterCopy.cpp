@@ -1,7 +1,9 @@
 #include "data/RegisterCopy.h"
 
 #include "common/CaseFolding.h"
+#include "data/OperatorTexts.h"
 #include "data/Schema.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,8 +145,8 @@ bool CopyTable(CAdoDb& source, CAdoDb& target, const TableDef& table, std::int64
     if (!CountRows(target, table, stored, error))
         return false;
     if (stored != rows) {
-        error = table.name + " holds " + std::to_string(stored) + " rows after the copy, not " +
-                std::to_string(rows);
+        error = texts::FillText(Tr(HV_TEXT("hv", "%1 holds %2 rows after the copy, not %3")),
+                                {table.name, std::to_string(stored), std::to_string(rows)});
         return false;
     }
     return CopyCounter(source, target, table, error);

@@ -4,6 +4,7 @@
 #include "data/FailuresKept.h"
 #include "data/OperatorTexts.h"
 #include "data/SchemaCheck.h"
+#include "l10n/Translate.h"
 
 #include <sqlite3.h>
 
@@ -38,14 +39,14 @@ std::optional<std::string> RegisterDamage(CAdoDb& db) {
 }
 
 std::string DamagedRegisterText(CAdoDb& db, const std::string& damage) {
-    return texts::FillText(texts::kRegisterDamaged, {DescribeDatabase(db.Location()), damage});
+    return texts::FillText(Tr(texts::kRegisterDamaged), {DescribeDatabase(db.Location()), damage});
 }
 
 std::optional<std::string> RefuseBulkWrite(CAdoDb& db) {
     const std::optional<std::string> damage = RegisterDamage(db);
     if (!damage)
         return std::nullopt;
-    return DamagedRegisterText(db, *damage) + " " + std::string(texts::kRestoreFirst);
+    return DamagedRegisterText(db, *damage) + " " + std::string(Tr(texts::kRestoreFirst));
 }
 
 std::optional<std::string> CheckRegisterAtStart() {
@@ -60,7 +61,7 @@ std::optional<std::string> CheckRegisterAtStart() {
     const std::optional<std::string> damage = opened ? RegisterDamage(db) : malformed;
     if (!damage)
         return std::nullopt;
-    return DamagedRegisterText(db, *damage) + " " + std::string(texts::kDamagedAtStart);
+    return DamagedRegisterText(db, *damage) + " " + std::string(Tr(texts::kDamagedAtStart));
 }
 
 } // namespace hv

@@ -1,6 +1,8 @@
 #include "data/SchemaCheck.h"
 
+#include "data/OperatorTexts.h"
 #include "data/Schema.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,23 +78,27 @@ std::optional<std::string> SchemaProblem(CAdoDb& db) {
     // the tables of the versions after its own.
     const auto versionColumns = ReadTableColumns(db, kVersionTable);
     if (!versionColumns)
-        return "the tables cannot be read (" + db.LastError() + ")";
+        return texts::FillText(Tr(HV_TEXT("hv", "the tables cannot be read (%1)")),
+                               {db.LastError()});
     const bool firstVersion = versionColumns->empty();
     const int held = firstVersion ? 1 : RecordedVersion(db);
     for (const TableDef& table : SchemaTables()) {
         const auto columns = ReadTableColumns(db, table.name);
         if (!columns)
-            return "the tables cannot be read (" + db.LastError() + ")";
+            return texts::FillText(Tr(HV_TEXT("hv", "the tables cannot be read (%1)")),
+                                   {db.LastError()});
         if (columns->empty() && table.since > held)
             continue;
         if (columns->empty())
-            return "the table " + table.name + " is missing";
+            return texts::FillText(Tr(HV_TEXT("hv", "the table %1 is missing")), {table.name});
         if (firstVersion && table.since > 1)
-            return "the table " + table.name + " is there without the table " + kVersionTable;
+            return texts::FillText(Tr(HV_TEXT("hv", "the table %1 is there without the table %2")),
+                                   {table.name, kVersionTable});
         const std::vector<std::string> expected = ExpectedColumns(db, table);
         if (!std::equal(columns->begin(), columns->end(), expected.begin(), expected.end(),
                         SameName))
-            return "the table " + table.name + " does not have the expected columns";
+            return texts::FillText(
+                Tr(HV_TEXT("hv", "the table %1 does not have the expected columns")), {table.name});
     }
     return std::nullopt;
 }

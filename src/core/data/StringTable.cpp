@@ -1,5 +1,7 @@
 #include "data/StringTable.h"
 
+#include "l10n/Translate.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -14,74 +16,87 @@ struct Entry {
 
 // Sorted by id.
 constexpr std::array kStrings{
-    Entry{ids::OleInitFailed,
-          "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
-    Entry{ids::DatabaseConnectionError, "Database connection error!"},
+    Entry{ids::OleInitFailed, HV_TEXT("hv", "OLE initialization failed.  Make sure that the OLE "
+                                            "libraries are the correct version.")},
+    Entry{ids::DatabaseConnectionError, HV_TEXT("hv", "Database connection error!")},
     Entry{ids::MainTitle, "Halvoret"},
     Entry{ids::AppTitle, "Pelmora"},
-    Entry{ids::ExitQuestion, "Are you sure you want to exit the system?"},
+    Entry{ids::ExitQuestion, HV_TEXT("hv", "Are you sure you want to exit the system?")},
     Entry{ids::SelectPersonBeforeTesting,
-          "Please select the tested person, And then point 'testing' button!"},
-    Entry{ids::Male, "Male"},
-    Entry{ids::Female, "Female"},
-    Entry{ids::TabBasicInfo, "Basic Info"},
-    Entry{ids::TabTestedRecord, "Tested Record"},
+          HV_TEXT("hv", "Please select the tested person, And then point 'testing' button!")},
+    Entry{ids::Male, HV_TEXT("hv", "Male")},
+    Entry{ids::Female, HV_TEXT("hv", "Female")},
+    Entry{ids::TabBasicInfo, HV_TEXT("hv", "Basic Info")},
+    Entry{ids::TabTestedRecord, HV_TEXT("hv", "Tested Record")},
     Entry{ids::DeletePersonQuestion,
-          "Whether to delete the name:<<%s>>?\r\n(Note:Test data will also be deleted!)"},
-    Entry{ids::GroupHasPersons, "Has tested person under the current group, Please delete all "
-                                "of\r\ntested person, And then delete the group!"},
-    Entry{ids::DeleteGroupQuestion, "Whether to delete the group of:<<%s>>?"},
-    Entry{ids::NameEmpty, "The name can not be null!"},
-    Entry{ids::BirthdayError, "The birthday is error(less than 1 years old can not be tested)!"},
-    Entry{ids::HeightEmpty, "The height can not be null!"},
-    Entry{ids::WeightEmpty, "The weight can not be null!"},
-    Entry{ids::SevereUnderweight, "Severe underweight"},
-    Entry{ids::MildUnderweight, "Mild underweight"},
-    Entry{ids::StandardWeight, "Standard body weight"},
-    Entry{ids::SlightlyHeavier, "Slightly heavier than the standard"},
-    Entry{ids::SeverePartialFat, "Severe partial fat"},
-    Entry{ids::ColName, "Name"},
-    Entry{ids::ColSex, "Sex"},
-    Entry{ids::ColBirthday, "Birthday"},
-    Entry{ids::ColHeight, "Height"},
-    Entry{ids::ColWeight, "Weight"},
-    Entry{ids::ColMobile, "Mobile"},
-    Entry{ids::SexLetterMale, "M"},
-    Entry{ids::SexLetterFemale, "F"},
-    Entry{ids::ColSelect, "Select"},
-    Entry{ids::ColTestDate, "Test date"},
-    Entry{ids::ColTestTime, "Test time"},
-    Entry{ids::ColAge, "Age"},
+          HV_TEXT("hv",
+                  "Whether to delete the name:<<%s>>?\r\n(Note:Test data will also be deleted!)")},
+    Entry{ids::GroupHasPersons,
+          HV_TEXT("hv", "Has tested person under the current group, Please delete all "
+                        "of\r\ntested person, And then delete the group!")},
+    Entry{ids::DeleteGroupQuestion, HV_TEXT("hv", "Whether to delete the group of:<<%s>>?")},
+    Entry{ids::NameEmpty, HV_TEXT("hv", "The name can not be null!")},
+    Entry{ids::BirthdayError,
+          HV_TEXT("hv", "The birthday is error(less than 1 years old can not be tested)!")},
+    Entry{ids::HeightEmpty, HV_TEXT("hv", "The height can not be null!")},
+    Entry{ids::WeightEmpty, HV_TEXT("hv", "The weight can not be null!")},
+    Entry{ids::SevereUnderweight, HV_TEXT("hv", "Severe underweight")},
+    Entry{ids::MildUnderweight, HV_TEXT("hv", "Mild underweight")},
+    Entry{ids::StandardWeight, HV_TEXT("hv", "Standard body weight")},
+    Entry{ids::SlightlyHeavier, HV_TEXT("hv", "Slightly heavier than the standard")},
+    Entry{ids::SeverePartialFat, HV_TEXT("hv", "Severe partial fat")},
+    Entry{ids::ColName, HV_TEXT("hv", "Name")},
+    Entry{ids::ColSex, HV_TEXT("hv", "Sex")},
+    Entry{ids::ColBirthday, HV_TEXT("hv", "Birthday")},
+    Entry{ids::ColHeight, HV_TEXT("hv", "Height")},
+    Entry{ids::ColWeight, HV_TEXT("hv", "Weight")},
+    Entry{ids::ColMobile, HV_TEXT("hv", "Mobile")},
+    Entry{ids::SexLetterMale, HV_TEXT("hv", "M")},
+    Entry{ids::SexLetterFemale, HV_TEXT("hv", "F")},
+    Entry{ids::ColSelect, HV_TEXT("hv", "Select")},
+    Entry{ids::ColTestDate, HV_TEXT("hv", "Test date")},
+    Entry{ids::ColTestTime, HV_TEXT("hv", "Test time")},
+    Entry{ids::ColAge, HV_TEXT("hv", "Age")},
     Entry{ids::SelectRecordForReport,
-          "Please select the appropriate detection of the tested person's\r\nrecord, And then "
-          "point 'Get Report' button!"},
-    Entry{ids::SelectRecordsToDelete, "Please select the records you want to delete!"},
-    Entry{ids::DeleteRecordsQuestion, "Whether to delete the selected records?"},
-    Entry{ids::TestingComplete, "Testing complete.Please save the record."},
+          HV_TEXT(
+              "hv",
+              "Please select the appropriate detection of the tested person's\r\nrecord, And then "
+              "point 'Get Report' button!")},
+    Entry{ids::SelectRecordsToDelete,
+          HV_TEXT("hv", "Please select the records you want to delete!")},
+    Entry{ids::DeleteRecordsQuestion, HV_TEXT("hv", "Whether to delete the selected records?")},
+    Entry{ids::TestingComplete, HV_TEXT("hv", "Testing complete.Please save the record.")},
     Entry{ids::HardwareNotFound,
-          "Sorry, Did not find your hardware\r\nVerify that you have inserted the USB port "
-          "detector!"},
-    Entry{ids::ColSystem, "System"},
-    Entry{ids::ColExpertAdvice, "Expert Advice"},
-    Entry{ids::BackupFinished, "Backup finished!"},
-    Entry{ids::BackupFileTo, "Backup file to"},
-    Entry{ids::OpenBackupFile, "Open backup file"},
-    Entry{ids::BackupDatabaseNotFound, "Can not find the backup database"},
-    Entry{ids::DatabaseWillBeReplaced, "The database will be replaced, do you want to go on?"},
+          HV_TEXT("hv",
+                  "Sorry, Did not find your hardware\r\nVerify that you have inserted the USB port "
+                  "detector!")},
+    Entry{ids::ColSystem, HV_TEXT("hv", "System")},
+    Entry{ids::ColExpertAdvice, HV_TEXT("hv", "Expert Advice")},
+    Entry{ids::BackupFinished, HV_TEXT("hv", "Backup finished!")},
+    Entry{ids::BackupFileTo, HV_TEXT("hv", "Backup file to")},
+    Entry{ids::OpenBackupFile, HV_TEXT("hv", "Open backup file")},
+    Entry{ids::BackupDatabaseNotFound, HV_TEXT("hv", "Can not find the backup database")},
+    Entry{ids::DatabaseWillBeReplaced,
+          HV_TEXT("hv", "The database will be replaced, do you want to go on?")},
     Entry{ids::RestoreFinished,
-          "Restore finished! The application will exit after you click the 'OK' button and "
-          "restart the application please"},
-    Entry{ids::ColNo, "No."},
-    Entry{ids::ColReportName, "Report Name"},
-    Entry{ids::ColIndicate, "Indicate"},
-    Entry{ids::SaveSuccessfully, "Save Successfully!"},
-    Entry{ids::SensitivityDescription,
-          "Sensitivity adjustment refers to the adjustment device detection rod sensitivity. For "
-          "example: the special sensitive instrument will automatically take the value that can "
-          "be properly lowered sensitivity; be detected for some people more difficult to detect "
-          "when the apparatus may be appropriately increased sensitivity."},
+          HV_TEXT("hv",
+                  "Restore finished! The application will exit after you click the 'OK' button and "
+                  "restart the application please")},
+    Entry{ids::ColNo, HV_TEXT("hv", "No.")},
+    Entry{ids::ColReportName, HV_TEXT("hv", "Report Name")},
+    Entry{ids::ColIndicate, HV_TEXT("hv", "Indicate")},
+    Entry{ids::SaveSuccessfully, HV_TEXT("hv", "Save Successfully!")},
+    Entry{
+        ids::SensitivityDescription,
+        HV_TEXT(
+            "hv",
+            "Sensitivity adjustment refers to the adjustment device detection rod sensitivity. For "
+            "example: the special sensitive instrument will automatically take the value that can "
+            "be properly lowered sensitivity; be detected for some people more difficult to detect "
+            "when the apparatus may be appropriately increased sensitivity.")},
     Entry{ids::SelectTwoRecords,
-          "Comparative analysis of two test records to be selected, please re-select!"},
+          HV_TEXT("hv",
+                  "Comparative analysis of two test records to be selected, please re-select!")},
 };
 
 static_assert(std::is_sorted(kStrings.begin(), kStrings.end(),

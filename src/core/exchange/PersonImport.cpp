@@ -4,6 +4,7 @@
 #include "data/OperatorTexts.h"
 #include "exchange/CsvReader.h"
 #include "exchange/FormulaGuard.h"
+#include "l10n/Translate.h"
 #include "persons/PersonRules.h"
 #include "persons/PersonText.h"
 
@@ -64,7 +65,7 @@ std::optional<Column> ColumnOf(std::string_view header) {
 }
 
 std::string OnLine(long line, std::string_view problem) {
-    return texts::FillText(texts::kOnLine, {std::to_string(line), problem});
+    return texts::FillText(Tr(texts::kOnLine), {std::to_string(line), problem});
 }
 
 std::string_view FaultText(CsvFault fault) {
@@ -72,25 +73,25 @@ std::string_view FaultText(CsvFault fault) {
     case CsvFault::None:
         return {};
     case CsvFault::Empty:
-        return texts::kFileEmpty;
+        return Tr(texts::kFileEmpty);
     case CsvFault::NotText:
-        return texts::kFileNotText;
+        return Tr(texts::kFileNotText);
     case CsvFault::NulByte:
-        return texts::kFileNulByte;
+        return Tr(texts::kFileNulByte);
     case CsvFault::BadQuote:
-        return texts::kFileBadQuote;
+        return Tr(texts::kFileBadQuote);
     case CsvFault::UnclosedQuote:
-        return texts::kFileUnclosedQuote;
+        return Tr(texts::kFileUnclosedQuote);
     case CsvFault::FieldTooLong:
-        return texts::kFileFieldTooLong;
+        return Tr(texts::kFileFieldTooLong);
     case CsvFault::HeaderTooLong:
-        return texts::kFileHeaderTooLong;
+        return Tr(texts::kFileHeaderTooLong);
     case CsvFault::TooManyColumns:
-        return texts::kFileTooManyColumns;
+        return Tr(texts::kFileTooManyColumns);
     case CsvFault::ReadFailed:
         break;
     }
-    return texts::kFileNotRead;
+    return Tr(texts::kFileNotRead);
 }
 
 std::optional<bool> ParseSex(std::string_view text) {
@@ -170,7 +171,7 @@ private:
             if (!column)
                 continue;
             if (m_columns[*column] >= 0) {
-                Fail(record.line, texts::FillText(texts::kImportRepeatedColumn,
+                Fail(record.line, texts::FillText(Tr(texts::kImportRepeatedColumn),
                                                   {std::string(Trimmed(record.fields[i]))}));
                 return false;
             }
@@ -178,7 +179,7 @@ private:
         }
         for (std::size_t k = 0; k < kRequired.size(); ++k)
             if (m_columns[k] < 0) {
-                Fail(record.line, texts::FillText(texts::kImportMissingColumn, {kRequired[k]}));
+                Fail(record.line, texts::FillText(Tr(texts::kImportMissingColumn), {kRequired[k]}));
                 return false;
             }
         return true;
@@ -201,8 +202,8 @@ private:
         if (record.fieldCount != m_headerFields) {
             row.status = ImportStatus::Invalid;
             row.message =
-                texts::FillText(texts::kImportFieldCount, {std::to_string(record.fieldCount),
-                                                           std::to_string(m_headerFields)});
+                texts::FillText(Tr(texts::kImportFieldCount), {std::to_string(record.fieldCount),
+                                                               std::to_string(m_headerFields)});
             return;
         }
         p.groupId = m_groupId;
@@ -210,13 +211,14 @@ private:
         if (male)
             p.male = *male;
         else
-            problems.sex = texts::FillText(texts::kImportBadSex, {sex});
+            problems.sex = texts::FillText(Tr(texts::kImportBadSex), {sex});
         const std::string birthday = Field(record, Birthday);
         bool noSuchDay = false;
         p.birthday = ParseIsoDate(birthday, noSuchDay);
         if (!p.birthday)
-            problems.birthday = texts::FillText(
-                noSuchDay ? texts::kImportNoSuchDay : texts::kImportBadBirthday, {birthday});
+            problems.birthday = texts::FillText(noSuchDay ? Tr(texts::kImportNoSuchDay)
+                                                          : Tr(texts::kImportBadBirthday),
+                                                {birthday});
         p.height = Field(record, Height);
         p.weight = Field(record, Weight);
         p.telephone = Field(record, Telephone);
@@ -235,9 +237,10 @@ private:
         if (earlier >= 0) {
             const std::string born = FormatOleDate(*p.birthday);
             row.status = ImportStatus::Duplicate;
-            row.message = earlier == 0 ? texts::FillText(texts::kImportDuplicate, {p.name, born})
-                                       : texts::FillText(texts::kImportDuplicateInFile,
-                                                         {p.name, born, std::to_string(earlier)});
+            row.message = earlier == 0
+                              ? texts::FillText(Tr(texts::kImportDuplicate), {p.name, born})
+                              : texts::FillText(Tr(texts::kImportDuplicateInFile),
+                                                {p.name, born, std::to_string(earlier)});
         }
     }
 
@@ -284,7 +287,7 @@ ImportSummary ReadPersonsFile(const std::filesystem::path& file, int groupId, co
     const std::uint64_t fileBytes = std::filesystem::file_size(file, error);
     if (!in || error || std::filesystem::is_directory(file, error)) {
         ImportSummary failed;
-        failed.problem = texts::FillText(texts::kFileNotOpened, {file.string()});
+        failed.problem = texts::FillText(Tr(texts::kFileNotOpened), {file.string()});
         return failed;
     }
     return ReadPersons(in, fileBytes, groupId, today, keys, handlers);
@@ -309,7 +312,7 @@ ImportSummary ReadPersons(std::istream& in, std::uint64_t fileBytes, int groupId
     else if (result.stopped)
         summary.stopped = true;
     else if (!rows.HadRows())
-        rows.Fail(result.line ? result.line : 2, texts::kImportNoRows);
+        rows.Fail(result.line ? result.line : 2, Tr(texts::kImportNoRows));
     return summary;
 }
 

@@ -6,6 +6,7 @@
 #include "data/RegisterHealth.h"
 #include "data/Transaction.h"
 #include "exchange/PersonImport.h"
+#include "l10n/Translate.h"
 #include "persons/PersonStore.h"
 
 // The import's work on the database: the group's persons, finding a group, storing rows.
@@ -18,7 +19,7 @@ bool OpenForImport(CAdoDb& db) {
     if (!db.Open())
         return false;
     if (const std::optional<std::string> refusal = RefuseBulkWrite(db)) {
-        ShowMessage(*refusal + " " + std::string(texts::kNothingImported));
+        ShowMessage(*refusal + " " + std::string(Tr(texts::kNothingImported)));
         return false;
     }
     db.KeepFailures(true);
@@ -28,8 +29,8 @@ bool OpenForImport(CAdoDb& db) {
 // Tells why the import stopped (its transaction has undone every row): a full disk by name,
 // anything else in the engine's words.
 void ImportFailed(const CAdoDb& db) {
-    ShowMessage(db.DiskFull() ? std::string(texts::kImportDiskFull)
-                              : db.LastError() + " " + std::string(texts::kNothingImported));
+    ShowMessage(db.DiskFull() ? std::string(Tr(texts::kImportDiskFull))
+                              : db.LastError() + " " + std::string(Tr(texts::kNothingImported)));
 }
 
 // Records the import, and the group it made, in the trail; a failure is told.
@@ -59,7 +60,7 @@ ImportSummary CheckPersonsFile(const std::filesystem::path& file, int groupId,
     CAdoDb db;
     if (!db.Open() || !keys.AddGroup(db, groupId)) {
         ImportSummary failed;
-        failed.problem = std::string(texts::kExportDatabaseUnread);
+        failed.problem = std::string(Tr(texts::kExportDatabaseUnread));
         return failed;
     }
     db.Close();
@@ -83,7 +84,7 @@ GroupChoice FindGroup(const std::string& nameOrNumber) {
         return choice;
     if (db.IsEOF()) {
         choice.status = GroupChoice::Status::NotFound;
-        choice.message = texts::FillText(texts::kNoSuchGroup, {nameOrNumber});
+        choice.message = texts::FillText(Tr(texts::kNoSuchGroup), {nameOrNumber});
         return choice;
     }
     choice.groupId = db.GetLong("GroupID");
@@ -91,8 +92,8 @@ GroupChoice FindGroup(const std::string& nameOrNumber) {
     choice.status =
         db.RecordCount() > 1 ? GroupChoice::Status::Ambiguous : GroupChoice::Status::Found;
     if (choice.status == GroupChoice::Status::Ambiguous)
-        choice.message =
-            texts::FillText(texts::kGroupAmbiguous, {nameOrNumber, std::to_string(choice.groupId)});
+        choice.message = texts::FillText(Tr(texts::kGroupAmbiguous),
+                                         {nameOrNumber, std::to_string(choice.groupId)});
     return choice;
 }
 

@@ -12,6 +12,7 @@
 #include "exchange/CsvWriter.h"
 #include "exchange/PersonRecordTexts.h"
 #include "exchange/RegisterExport.h"
+#include "l10n/Translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -307,7 +308,7 @@ std::string TestDocumentName(std::int32_t measId) {
 }
 
 std::string PersonRecordFolder::NotWritten(const std::string& reason) const {
-    return texts::FillText(texts::kRecordNotWritten, {m_target.string(), reason});
+    return texts::FillText(Tr(texts::kRecordNotWritten), {m_target.string(), reason});
 }
 
 std::vector<std::int32_t> PersonRecordFolder::AnalysedTests() const {
@@ -325,15 +326,15 @@ Outcome PersonRecordFolder::Start(std::int32_t examerId, const fs::path& target)
     m_work.Discard();
     std::error_code ec;
     if (fs::symlink_status(target, ec).type() != fs::file_type::not_found)
-        return Outcome::Failed(NotWritten(std::string(texts::kRecordTargetExists)));
+        return Outcome::Failed(NotWritten(std::string(Tr(texts::kRecordTargetExists))));
     RecordData data;
     switch (ReadRecord(examerId, data)) {
     case ReadOutcome::Read:
         break;
     case ReadOutcome::NoPerson:
-        return Outcome::Failed(NotWritten(std::string(texts::kRecordNoPerson)));
+        return Outcome::Failed(NotWritten(std::string(Tr(texts::kRecordNoPerson))));
     case ReadOutcome::Failed:
-        return Outcome::Failed(NotWritten(std::string(texts::kRecordDatabaseUnread)));
+        return Outcome::Failed(NotWritten(std::string(Tr(texts::kRecordDatabaseUnread))));
     }
     std::string error;
     if (!m_work.Create(target, "record", error))
@@ -347,8 +348,8 @@ Outcome PersonRecordFolder::Start(std::int32_t examerId, const fs::path& target)
         const ExportOutcome written = WriteCsvFile(m_work.path() / name, rows);
         if (!written.written) {
             m_work.Discard();
-            return Outcome::Failed(
-                texts::FillText(texts::kRecordFileNotWritten, {target.string(), written.message}));
+            return Outcome::Failed(texts::FillText(Tr(texts::kRecordFileNotWritten),
+                                                   {target.string(), written.message}));
         }
     }
     if (!WriteNewFile(m_work.path() / "README.txt", ReadmeText(data.tests), error)) {
@@ -361,7 +362,7 @@ Outcome PersonRecordFolder::Start(std::int32_t examerId, const fs::path& target)
 
 Outcome PersonRecordFolder::Finish() {
     if (m_work.path().empty())
-        return Outcome::Failed(NotWritten(std::string(texts::kRefused)));
+        return Outcome::Failed(NotWritten(std::string(Tr(texts::kRefused))));
     const TrailEvent event{TrailAction::PersonRecordWritten, m_examerId, std::nullopt, std::nullopt,
                            std::string(texts::kRecordTrailDetail)};
     if (const Outcome recorded = AppendTrail(event); !recorded) {
@@ -373,8 +374,8 @@ Outcome PersonRecordFolder::Finish() {
                     RENAME_NOREPLACE) != 0) {
         const bool exists = errno == EEXIST;
         m_work.Discard();
-        return Outcome::Failed(NotWritten(exists ? std::string(texts::kRecordTargetExists)
-                                                 : std::string(texts::kRefused)));
+        return Outcome::Failed(NotWritten(exists ? std::string(Tr(texts::kRecordTargetExists))
+                                                 : std::string(Tr(texts::kRefused))));
     }
     m_work.Keep();
     SyncFolder(m_target.parent_path().empty() ? fs::path(".") : m_target.parent_path());

@@ -10,6 +10,7 @@
 #include "data/Schema.h"
 #include "exchange/CsvWriter.h"
 #include "exchange/PersonImport.h"
+#include "l10n/Translate.h"
 #include "persons/PersonText.h"
 
 #include <cerrno>
@@ -30,8 +31,9 @@ ExportOutcome WriteFile(const std::filesystem::path& file, const TrailEvent* eve
     PublishedFile published;
     CsvWriter writer;
     if (!published.Create(file, "export", error) || !writer.Open(published.path())) {
-        outcome.message = texts::FillText(texts::kExportNotWritten,
-                                          {file.string(), error.empty() ? texts::kRefused : error});
+        outcome.message =
+            texts::FillText(Tr(texts::kExportNotWritten),
+                            {file.string(), error.empty() ? Tr(texts::kRefused) : error});
         return outcome;
     }
     std::string reason;
@@ -40,10 +42,10 @@ ExportOutcome WriteFile(const std::filesystem::path& file, const TrailEvent* eve
         return outcome;
     }
     if (!writer.Close()) {
-        outcome.message =
-            writer.Error() == ENOSPC || writer.Error() == EDQUOT
-                ? texts::FillText(texts::kExportDiskFull, {file.string()})
-                : texts::FillText(texts::kExportNotWritten, {file.string(), texts::kRefused});
+        outcome.message = writer.Error() == ENOSPC || writer.Error() == EDQUOT
+                              ? texts::FillText(Tr(texts::kExportDiskFull), {file.string()})
+                              : texts::FillText(Tr(texts::kExportNotWritten),
+                                                {file.string(), Tr(texts::kRefused)});
         return outcome;
     }
     const long rowsWritten = writer.Rows() - 1;
@@ -53,12 +55,12 @@ ExportOutcome WriteFile(const std::filesystem::path& file, const TrailEvent* eve
             texts::FillText(texts::kTrailDetailRows, {event->detail, std::to_string(rowsWritten)});
         if (const Outcome appended = AppendTrail(recorded); !appended) {
             outcome.message =
-                texts::FillText(texts::kExportNotWritten, {file.string(), appended.message});
+                texts::FillText(Tr(texts::kExportNotWritten), {file.string(), appended.message});
             return outcome;
         }
     }
     if (!published.Publish(error)) {
-        outcome.message = texts::FillText(texts::kExportNotWritten, {file.string(), error});
+        outcome.message = texts::FillText(Tr(texts::kExportNotWritten), {file.string(), error});
         return outcome;
     }
     outcome.written = true;
@@ -67,7 +69,8 @@ ExportOutcome WriteFile(const std::filesystem::path& file, const TrailEvent* eve
 }
 
 std::string DatabaseUnread(const std::filesystem::path& file) {
-    return texts::FillText(texts::kExportNotWritten, {file.string(), texts::kExportDatabaseUnread});
+    return texts::FillText(Tr(texts::kExportNotWritten),
+                           {file.string(), Tr(texts::kExportDatabaseUnread)});
 }
 
 std::string BirthdayText(const CAdoDb& db) {
@@ -143,9 +146,10 @@ ExportOutcome ExportResults(std::int32_t measId, const std::filesystem::path& fi
             db.Open() ? LoadTestResults(db, measId, items) : ResultsStatus::Failed;
         const std::string id = std::to_string(measId);
         if (status != ResultsStatus::Found) {
-            reason = status == ResultsStatus::NoTest ? texts::FillText(texts::kExportNoTest, {id})
+            reason = status == ResultsStatus::NoTest
+                         ? texts::FillText(Tr(texts::kExportNoTest), {id})
                      : status == ResultsStatus::NotAnalysed
-                         ? texts::FillText(texts::kExportNotAnalysed, {id})
+                         ? texts::FillText(Tr(texts::kExportNotAnalysed), {id})
                          : DatabaseUnread(file);
             return false;
         }
@@ -155,20 +159,24 @@ ExportOutcome ExportResults(std::int32_t measId, const std::filesystem::path& fi
             return false;
         }
         event.examerId = owner.examerId;
-        out.Text("Name").Text(texts::kColumnTestDate).Text(texts::kColumnTestNumber);
-        out.Text(texts::kColumnReport).Text(texts::kColumnItem).Text(texts::kColumnNormalRange);
-        out.Text(texts::kColumnValue).Text(texts::kColumnGrade).EndRow();
+        out.Text(Tr(HV_TEXT("hv", "Name")))
+            .Text(Tr(texts::kColumnTestDate))
+            .Text(Tr(texts::kColumnTestNumber));
+        out.Text(Tr(texts::kColumnReport))
+            .Text(Tr(texts::kColumnItem))
+            .Text(Tr(texts::kColumnNormalRange));
+        out.Text(Tr(texts::kColumnValue)).Text(Tr(texts::kColumnGrade)).EndRow();
         for (const ItemResult& r : items) {
             // Every row names its person and test, so rows of several tests can be put
             // together and still be told apart.
             out.Text(owner.name).Text(owner.testDate).Integer(measId);
-            out.Text(r.report).Text(r.item).Text(r.normalRange);
+            out.Text(Tr(r.report)).Text(Tr(r.item)).Text(Tr(r.normalRange));
             // A number's text goes out as it is; the text report's values are text cells.
             if (r.gradeCode != 0)
                 out.Number(r.number, 3);
             else
                 out.Text(r.value);
-            out.Text(r.grade).EndRow();
+            out.Text(Tr(r.grade)).EndRow();
         }
         return true;
     });
@@ -210,9 +218,13 @@ ExportOutcome ExportSummary(int groupId, const std::filesystem::path& file) {
             reason = DatabaseUnread(file);
             return false;
         }
-        out.Text("Name").Text("Birthday").Text(texts::kColumnLatestTest);
-        out.Text(texts::kColumnNormal).Text(texts::kColumnMild).Text(texts::kColumnModerate);
-        out.Text(texts::kColumnSevere).Text(texts::kColumnNote).EndRow();
+        out.Text(Tr(HV_TEXT("hv", "Name")))
+            .Text(Tr(HV_TEXT("hv", "Birthday")))
+            .Text(Tr(texts::kColumnLatestTest));
+        out.Text(Tr(texts::kColumnNormal))
+            .Text(Tr(texts::kColumnMild))
+            .Text(Tr(texts::kColumnModerate));
+        out.Text(Tr(texts::kColumnSevere)).Text(Tr(texts::kColumnNote)).EndRow();
         for (; !persons.IsEOF(); persons.MoveNext()) {
             out.Text(persons.GetText("Name")).Text(BirthdayText(persons));
             const auto test = latest.find(persons.GetLong("ExamerID"));
@@ -222,7 +234,7 @@ ExportOutcome ExportSummary(int groupId, const std::filesystem::path& file) {
                     .Text("")
                     .Text("")
                     .Text("")
-                    .Text(texts::kSummaryNoTest)
+                    .Text(Tr(texts::kSummaryNoTest))
                     .EndRow();
                 continue;
             }
@@ -234,7 +246,12 @@ ExportOutcome ExportSummary(int groupId, const std::filesystem::path& file) {
                 return false;
             }
             if (status != ResultsStatus::Found) {
-                out.Text("").Text("").Text("").Text("").Text(texts::kSummaryNotAnalysed).EndRow();
+                out.Text("")
+                    .Text("")
+                    .Text("")
+                    .Text("")
+                    .Text(Tr(texts::kSummaryNotAnalysed))
+                    .EndRow();
                 continue;
             }
             const GradeCounts counts = CountGrades(items);

@@ -5,6 +5,7 @@
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "history/HistoryTexts.h"
+#include "l10n/Translate.h"
 #include "viewing/ReportListing.h"
 
 #include <algorithm>
@@ -59,11 +60,12 @@ bool MarkAnalysedTests(CAdoDb& db, std::int32_t examerId, std::vector<HistoryTes
     return true;
 }
 
-// The report's items before any value is read: names, ranges and bands.
+// The report's items before any value is read: names, ranges and bands. The names are in the
+// station's language: the history shows them, and finds nothing by them.
 HistoryReport EmptyReport(int reportNumber, const std::string& name, std::size_t tests) {
     HistoryReport report;
     report.reportNumber = reportNumber;
-    report.name = name;
+    report.name = std::string(Tr(name));
     report.stored.assign(tests, false);
     report.counts.assign(tests, GradeCounts{});
     const int slot = SlotOfReport(reportNumber);
@@ -71,7 +73,7 @@ HistoryReport EmptyReport(int reportNumber, const std::string& name, std::size_t
     if (GetReportItems(slot, catalogue)) {
         for (std::size_t i = 0; i < catalogue.names.size(); ++i) {
             HistoryItem item;
-            item.name = std::string(catalogue.names[i]);
+            item.name = std::string(Tr(catalogue.names[i]));
             item.normalRange = NormalRangeText(catalogue.ranges[i]);
             item.numeric = true;
             item.range = catalogue.ranges[i];
@@ -81,8 +83,8 @@ HistoryReport EmptyReport(int reportNumber, const std::string& name, std::size_t
     } else if (slot == kTextReportSlot) {
         for (const TextItem& text : TextReportItems) {
             HistoryItem item;
-            item.name = std::string(text.name);
-            item.normalRange = std::string(text.normalRange);
+            item.name = std::string(Tr(text.name));
+            item.normalRange = std::string(Tr(text.normalRange));
             report.items.push_back(std::move(item));
         }
     }
@@ -114,8 +116,10 @@ bool ReadReportHistory(CAdoDb& db, std::int32_t examerId,
         const std::size_t test = found->second;
         report.stored[test] = true;
         report.counts[test] = CountGrades(results);
-        for (std::size_t i = 0; i < results.size() && i < report.items.size(); ++i)
+        for (std::size_t i = 0; i < results.size() && i < report.items.size(); ++i) {
+            results[i].grade = std::string(Tr(results[i].grade));
             report.items[i].values[test] = {true, std::move(results[i])};
+        }
     }
     db.CloseRecordset();
     return true;
@@ -171,7 +175,7 @@ HistoryLoad LoadHistory(std::int32_t examerId, std::optional<int> onlyReport) {
     CAdoDb db;
     db.KeepFailures(true);
     if (!db.Open())
-        return HistoryFailure(Status::Failed, texts::kHistoryUnread);
+        return HistoryFailure(Status::Failed, Tr(texts::kHistoryUnread));
     HistoryLoad load;
     History& history = load.history;
     history.examerId = examerId;
@@ -179,22 +183,22 @@ HistoryLoad LoadHistory(std::int32_t examerId, std::optional<int> onlyReport) {
     case PersonRead::Found:
         break;
     case PersonRead::Missing:
-        return HistoryFailure(Status::NoPerson, texts::kHistoryNoPerson);
+        return HistoryFailure(Status::NoPerson, Tr(texts::kHistoryNoPerson));
     case PersonRead::Failed:
-        return HistoryFailure(Status::Failed, texts::kHistoryUnread);
+        return HistoryFailure(Status::Failed, Tr(texts::kHistoryUnread));
     }
     if (!ReadTestsByDate(db, examerId, history.tests) ||
         (!history.tests.empty() && !MarkAnalysedTests(db, examerId, history.tests)))
-        return HistoryFailure(Status::Failed, texts::kHistoryUnread);
+        return HistoryFailure(Status::Failed, Tr(texts::kHistoryUnread));
     const std::vector<HistoryTest> analysed = history.AnalysedTests();
     load.status = Status::Loaded;
     if (analysed.empty())
         return load;
     const auto reports = ApplyingReports(analysed.back().measId, onlyReport);
     if (!reports)
-        return HistoryFailure(Status::Failed, texts::kHistoryUnread);
+        return HistoryFailure(Status::Failed, Tr(texts::kHistoryUnread));
     if (onlyReport && reports->empty())
-        return HistoryFailure(Status::Failed, texts::FillText(texts::kHistoryNoReport,
+        return HistoryFailure(Status::Failed, texts::FillText(Tr(texts::kHistoryNoReport),
                                                               {std::to_string(*onlyReport)}));
     std::unordered_map<std::int32_t, std::size_t> analysedIndex;
     for (std::size_t k = 0; k < analysed.size(); ++k)
@@ -204,7 +208,7 @@ HistoryLoad LoadHistory(std::int32_t examerId, std::optional<int> onlyReport) {
         if (report.items.empty())
             continue; // computed from the person, not a course of items
         if (!ReadReportHistory(db, examerId, analysedIndex, report))
-            return HistoryFailure(Status::Failed, texts::kHistoryUnread);
+            return HistoryFailure(Status::Failed, Tr(texts::kHistoryUnread));
         history.reports.push_back(std::move(report));
     }
     return load;

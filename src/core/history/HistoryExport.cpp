@@ -5,6 +5,7 @@
 #include "exchange/CsvWriter.h"
 #include "history/History.h"
 #include "history/HistoryTexts.h"
+#include "l10n/Translate.h"
 
 namespace hv {
 
@@ -21,7 +22,7 @@ ExportOutcome ExportHistory(const History& history, const std::filesystem::path&
              {texts::kHistoryColumnDate, texts::kHistoryColumnTest, texts::kHistoryColumnReport,
               texts::kHistoryColumnItem, texts::kHistoryColumnValue, texts::kHistoryColumnUnit,
               texts::kHistoryColumnRange, texts::kHistoryColumnGrade})
-            out.Text(column);
+            out.Text(Tr(column));
         out.EndRow();
         for (std::size_t t = 0; t < tests.size(); ++t)
             for (const HistoryReport& report : history.reports)

@@ -6,6 +6,7 @@
 #include "data/OperatorTexts.h"
 #include "history/HistoryExport.h"
 #include "history/HistoryTexts.h"
+#include "l10n/Translate.h"
 
 #include <array>
 #include <cmath>
@@ -111,7 +112,7 @@ std::string SvgLegend() {
         svg += "<rect x=\"" + SvgNum(x - 8) + "\" y=\"2\" width=\"160\" height=\"18\" fill=\"" +
                kSvgBandFills[static_cast<std::size_t>(severity)] + "\"/>";
         svg += SvgMarker(x, 11, severity);
-        svg += SvgText(x + 12, 15, std::string(texts::SeverityWord(severity)), "start");
+        svg += SvgText(x + 12, 15, std::string(Tr(texts::SeverityWord(severity))), "start");
     }
     return svg + "</svg>";
 }
@@ -157,9 +158,9 @@ std::string HistoryPageHtml(const History& history, const HistoryReport& report)
                        "svg{display:inline-block;margin:4px 2px;page-break-inside:avoid}</style>"
                        "</head><body>";
     html += "<h1>" + page::HtmlEscape(report.name) + "</h1>";
-    html +=
-        "<p>" + page::HtmlEscape(texts::FillText(texts::kHistoryOf, {history.personName})) + "</p>";
-    html += "<p><b>" + page::HtmlEscape(texts::kHistoryGeneratedNotice) + "</b></p>";
+    html += "<p>" + page::HtmlEscape(texts::FillText(Tr(texts::kHistoryOf), {history.personName})) +
+            "</p>";
+    html += "<p><b>" + page::HtmlEscape(Tr(texts::kHistoryGeneratedNotice)) + "</b></p>";
     html += SvgLegend();
     for (const HistoryItem& item : report.items)
         if (item.numeric)
@@ -167,9 +168,9 @@ std::string HistoryPageHtml(const History& history, const HistoryReport& report)
     std::string legend;
     for (std::size_t k = 0; k < kHistorySeverityMarks.size(); ++k)
         legend += std::string(k ? ", " : "") + kHistorySeverityMarks[k] + " " +
-                  std::string(texts::SeverityWord(static_cast<int>(k)));
+                  std::string(Tr(texts::SeverityWord(static_cast<int>(k))));
     html += "<p>" + page::HtmlEscape(legend) + "</p><table><tr><th>" +
-            page::HtmlEscape(texts::kHistoryColumnDate) + "</th>";
+            page::HtmlEscape(Tr(texts::kHistoryColumnDate)) + "</th>";
     for (const HistoryItem& item : report.items)
         html += "<th>" + page::HtmlEscape(item.name) + "</th>";
     html += "</tr>";
@@ -177,7 +178,7 @@ std::string HistoryPageHtml(const History& history, const HistoryReport& report)
         html += "<tr><td>" + page::HtmlEscape(HistoryDateText(tests[t].measDate)) + "</td>";
         for (const HistoryItem& item : report.items) {
             const HistoryValue& v = item.values[t];
-            std::string cell = std::string(texts::kHistoryNotStored);
+            std::string cell = std::string(Tr(texts::kHistoryNotStored));
             if (v.present)
                 cell = v.result.value +
                        (v.result.gradeCode != 0
@@ -196,10 +197,10 @@ HistoryDocument WriteHistoryPages(const History& history, const std::filesystem:
     const std::vector<HistoryTest> tests = history.AnalysedTests();
     if (tests.size() < 2) {
         document.outcome = Outcome::Failed(
-            std::string(tests.empty() ? texts::kHistoryNoTests : texts::kHistoryNeedsTwo));
+            std::string(Tr(tests.empty() ? texts::kHistoryNoTests : texts::kHistoryNeedsTwo)));
         return document;
     }
-    document.plan.title = texts::FillText(texts::kHistoryOf, {history.personName});
+    document.plan.title = texts::FillText(Tr(texts::kHistoryOf), {history.personName});
     document.plan.subject = document.plan.title;
     for (const HistoryReport& report : history.reports) {
         char name[32];

@@ -10,6 +10,7 @@
 #include "data/RegisterHealth.h"
 #include "data/Schema.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 
 #include <filesystem>
 #include <optional>
@@ -116,7 +117,7 @@ StoredTests(CAdoDb& db, const std::vector<std::int32_t>& measIds, WriteTransacti
 }
 
 std::string TrailFailure(const Outcome& trail) {
-    return texts::FillText(texts::kActionNotCarriedOut, {trail.message});
+    return texts::FillText(Tr(texts::kActionNotCarriedOut), {trail.message});
 }
 
 // Erases one person inside the open transaction; false with the reason in message.
@@ -160,7 +161,7 @@ void AfterErasure(CAdoDb& db, const std::set<std::int32_t>& measIds, ErasureResu
     const Outcome pages = RemovePagesOf(measIds, std::filesystem::path(kReportsFolder),
                                         std::filesystem::current_path(), result.pagesRemoved);
     if (!pages)
-        result.message = texts::FillText(texts::kErasedPagesKept, {pages.message});
+        result.message = texts::FillText(Tr(texts::kErasedPagesKept), {pages.message});
 }
 
 } // namespace
@@ -228,7 +229,7 @@ ErasureResult ErasePersons(CAdoDb& db, const std::vector<std::int32_t>& examerId
         std::string keys;
         for (const std::int32_t key : result.unknown)
             keys += (keys.empty() ? "" : ", ") + std::to_string(key);
-        return Failed(std::move(result), texts::FillText(texts::kNoSuchPersons, {keys}));
+        return Failed(std::move(result), texts::FillText(Tr(texts::kNoSuchPersons), {keys}));
     }
     if (dryRun) {
         result.erased = true;

@@ -2,6 +2,7 @@
 
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 #include "persons/BodyClasses.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ namespace hv {
 namespace {
 
 EntryProblem Problem(PersonField field, int stringId) {
-    return {field, std::string(LoadString(stringId))};
+    return {field, std::string(Tr(LoadString(stringId)))};
 }
 
 // The blanks of UTF-8 text besides the ASCII ones: the no-break space and the ideographic
@@ -47,7 +48,7 @@ bool IsBirthdayAccepted(double birthday, const DateTime& today) {
 std::optional<EntryProblem> PrepareForSave(PersonRecord& entry, const DateTime& today,
                                            const EntryReadProblems& read) {
     if (entry.groupId == 0)
-        return EntryProblem{PersonField::Group, std::string(texts::kNoGroupForPerson)};
+        return EntryProblem{PersonField::Group, std::string(Tr(texts::kNoGroupForPerson))};
     if (IsBlankText(entry.name))
         return Problem(PersonField::Name, ids::NameEmpty);
     if (read.sex)
@@ -75,17 +76,17 @@ std::optional<EntryProblem> UnusualBodyMeasure(const PersonRecord& entry) {
     const int height = ParseLeadingInteger(entry.height);
     if (height < kLeastHeightCm || height > kMostHeightCm)
         return EntryProblem{PersonField::Height,
-                            texts::FillText(texts::kUnusualHeight, {std::to_string(height)})};
+                            texts::FillText(Tr(texts::kUnusualHeight), {std::to_string(height)})};
     const int weight = ParseLeadingInteger(entry.weight);
     if (weight < kLeastWeightKg || weight > kMostWeightKg)
         return EntryProblem{PersonField::Weight,
-                            texts::FillText(texts::kUnusualWeight, {std::to_string(weight)})};
+                            texts::FillText(Tr(texts::kUnusualWeight), {std::to_string(weight)})};
     return std::nullopt;
 }
 
 std::optional<std::string> CheckGroupEntry(const GroupRecord& group) {
     if (group.name.empty())
-        return std::string(LoadString(ids::NameEmpty));
+        return std::string(Tr(LoadString(ids::NameEmpty)));
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "data/FoldedColumn.h"
 #include "data/Schema.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 #include "persons/PersonText.h"
 
 namespace hv {
@@ -70,7 +71,7 @@ std::array<std::string, 8> SearchRowTexts(const SearchHit& hit, int index) {
     return {std::to_string(index + 1),
             std::to_string(hit.examerId),
             hit.name,
-            std::string(LoadString(hit.male ? ids::SexLetterMale : ids::SexLetterFemale)),
+            std::string(Tr(LoadString(hit.male ? ids::SexLetterMale : ids::SexLetterFemale))),
             hit.birthday ? FormatOleDate(*hit.birthday) : std::string(),
             hit.height + " cm",
             hit.weight + " kg",

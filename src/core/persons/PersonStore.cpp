@@ -6,6 +6,7 @@
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 #include "persons/Erasure.h"
 #include "persons/PersonRules.h"
 
@@ -81,7 +82,7 @@ bool SavePerson(PersonRecord& person) {
     if (!transaction.Begin() || !GroupExists(db, person.groupId, groupExists))
         return false;
     if (!groupExists) {
-        ShowMessage(std::string(texts::kNoGroupForPerson));
+        ShowMessage(std::string(Tr(texts::kNoGroupForPerson)));
         return false;
     }
     PersonRecord stored = person;
@@ -92,7 +93,7 @@ bool SavePerson(PersonRecord& person) {
         if (!db.UpdateRow("Examer", "ExamerID", person.examerId, PersonColumns(person)))
             return false;
         if (db.ChangedRows() == 0) {
-            ShowMessage(std::string(texts::kPersonNoLongerStored));
+            ShowMessage(std::string(Tr(texts::kPersonNoLongerStored)));
             return false;
         }
     }
@@ -119,11 +120,11 @@ bool DeletePerson(int examerId) {
     const ErasureResult result = ErasePersons(db, {examerId});
     if (!result.unknown.empty()) {
         // Erased at another station meanwhile: gone all the same.
-        ShowMessage(std::string(texts::kPersonNoLongerInRegister));
+        ShowMessage(std::string(Tr(texts::kPersonNoLongerInRegister)));
         return true;
     }
     if (!result.erased) {
-        ShowMessage(result.message + " " + std::string(texts::kPersonNotDeleted));
+        ShowMessage(result.message + " " + std::string(Tr(texts::kPersonNotDeleted)));
         return false;
     }
     if (!result.message.empty())
@@ -165,7 +166,7 @@ bool SaveGroup(GroupRecord& group) {
         if (!db.UpdateRow("GroupList", "GroupID", groupId, columns))
             return false;
         if (db.ChangedRows() == 0) {
-            ShowMessage(std::string(texts::kGroupNoLongerStored));
+            ShowMessage(std::string(Tr(texts::kGroupNoLongerStored)));
             return false;
         }
     } else {

@@ -2,6 +2,7 @@
 
 #include "common/OleDate.h"
 #include "data/StringTable.h"
+#include "l10n/Translate.h"
 
 namespace hv {
 
@@ -14,7 +15,7 @@ std::string FormatOleTime(double oleDate) {
 }
 
 std::string SexText(bool male) {
-    return std::string(LoadString(male ? ids::Male : ids::Female));
+    return std::string(Tr(LoadString(male ? ids::Male : ids::Female)));
 }
 
 BasicInfoTexts FormatBasicInfo(const PersonRecord& person) {
@@ -26,7 +27,7 @@ BasicInfoTexts FormatBasicInfo(const PersonRecord& person) {
     if (!person.height.empty())
         texts.height = person.height + " cm";
     if (!person.weight.empty())
-        texts.weight = person.weight + "Kg(" + person.result + ")";
+        texts.weight = person.weight + "Kg(" + std::string(Tr(person.result)) + ")";
     texts.mobile = person.mobile;
     texts.telephone = person.telephone;
     texts.email = person.email;

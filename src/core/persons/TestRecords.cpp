@@ -4,6 +4,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
+#include "l10n/Translate.h"
 #include "persons/Erasure.h"
 #include "persons/PersonRules.h"
 #include "persons/PersonText.h"
@@ -46,7 +47,7 @@ bool DeleteTests(const std::vector<int>& measIds) {
         return false;
     const ErasureResult result = EraseTests(db, measIds);
     if (!result.erased) {
-        ShowMessage(result.message + " " + std::string(texts::kTestsNotDeleted));
+        ShowMessage(result.message + " " + std::string(Tr(texts::kTestsNotDeleted)));
         return false;
     }
     if (!result.message.empty())

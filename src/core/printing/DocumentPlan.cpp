@@ -2,6 +2,7 @@
 
 #include "analysis/CReportWriter.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "viewing/ReportListing.h"
 
 namespace hv {
@@ -11,8 +12,8 @@ std::optional<DocumentPlan> WholeTestPlan(std::int32_t measId) {
     if (!entries)
         return std::nullopt;
     DocumentPlan plan;
-    plan.title = texts::FillText(texts::kWholeTestTitle, {std::to_string(measId)});
-    plan.parts.push_back({std::string(texts::kCompositeTitle), PageFile(CompositePageName())});
+    plan.title = texts::FillText(Tr(texts::kWholeTestTitle), {std::to_string(measId)});
+    plan.parts.push_back({std::string(Tr(texts::kCompositeTitle)), PageFile(CompositePageName())});
     for (const ReportListEntry& entry : *entries)
         plan.parts.push_back(
             {entry.reportName, PageFile(ListEntryPageName(entry.reportNumber, entry.label))});

@@ -1,6 +1,7 @@
 #include "printing/JobState.h"
 
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -64,8 +65,8 @@ std::string PrinterReason(const JobState& state) {
 
 JobProgress Ended(JobPhase phase, std::string reason, const std::string& printer) {
     std::string text = phase == JobPhase::Printed
-                           ? std::string(texts::kJobPrinted)
-                           : texts::FillText(texts::kJobWaits, {printer, reason});
+                           ? std::string(Tr(texts::kJobPrinted))
+                           : texts::FillText(Tr(texts::kJobWaits), {printer, reason});
     return {phase, std::move(text), std::move(reason)};
 }
 
@@ -77,27 +78,29 @@ JobProgress ProgressOf(const JobState& state, const std::string& printer) {
     case JobState::Completed:
         return Ended(JobPhase::Printed, {}, printer);
     case JobState::Canceled:
-        return Ended(JobPhase::Cancelled, std::string(texts::kJobCancelled), printer);
+        return Ended(JobPhase::Cancelled, std::string(Tr(texts::kJobCancelled)), printer);
     case JobState::Aborted:
         return Ended(JobPhase::Failed,
-                     printerReason.empty() ? std::string(texts::kJobAborted) : printerReason,
+                     printerReason.empty() ? std::string(Tr(texts::kJobAborted)) : printerReason,
                      printer);
     case JobState::Held:
-        return Ended(JobPhase::Stopped, std::string(texts::kJobHeld), printer);
+        return Ended(JobPhase::Stopped, std::string(Tr(texts::kJobHeld)), printer);
     default:
         break;
     }
     if (state.job == JobState::ProcessingStopped || state.printer == JobState::Stopped)
         return Ended(JobPhase::Stopped,
-                     printerReason.empty() ? std::string(texts::kPrinterStopped) : printerReason,
+                     printerReason.empty() ? std::string(Tr(texts::kPrinterStopped))
+                                           : printerReason,
                      printer);
     // Still printing: what blocks the printer for now (offline, out of paper) is shown.
     const bool blocked = std::any_of(state.printerReasons.begin(), state.printerReasons.end(),
                                      [](const std::string& k) { return Blocks(k); });
     if (blocked && !printerReason.empty())
-        return {
-            JobPhase::Printing, texts::FillText(texts::kJobWaits, {printer, printerReason}), {}};
-    return {JobPhase::Printing, std::string(texts::kJobPrinting), {}};
+        return {JobPhase::Printing,
+                texts::FillText(Tr(texts::kJobWaits), {printer, printerReason}),
+                {}};
+    return {JobPhase::Printing, std::string(Tr(texts::kJobPrinting)), {}};
 }
 
 bool HasEnded(JobPhase phase) {
@@ -105,7 +108,7 @@ bool HasEnded(JobPhase phase) {
 }
 
 std::string JobFailureMessage(const std::string& printer, const std::string& reason) {
-    return texts::FillText(texts::kJobFailed, {printer, reason});
+    return texts::FillText(Tr(texts::kJobFailed), {printer, reason});
 }
 
 } // namespace hv

@@ -1,6 +1,7 @@
 #include "printing/PageDecoration.h"
 
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 
@@ -74,11 +75,11 @@ std::vector<TextBox> PageDecoration(const PaperLayout& paper, const PageTexts& t
     if (withNotice)
         boxes.push_back({TextBox::Role::Notice, TextBox::Align::Left, left, noticeTop, noticeWidth,
                          kNoticeBlock, kNoticePoints, true,
-                         std::string(texts::kGeneratedValuesNotice)});
+                         std::string(Tr(texts::kGeneratedValuesNotice))});
     boxes.push_back(
         {TextBox::Role::PageNumber, TextBox::Align::Right, left + width - kNumberWidth, noticeTop,
          kNumberWidth, kNoticeLine, kNumberPoints, false,
-         texts::FillText(texts::kPageOfPages, {std::to_string(page), std::to_string(pages)})});
+         texts::FillText(Tr(texts::kPageOfPages), {std::to_string(page), std::to_string(pages)})});
     return boxes;
 }
 

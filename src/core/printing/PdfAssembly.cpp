@@ -1,6 +1,8 @@
 #include "printing/PdfAssembly.h"
 
 #include "common/WorkFiles.h"
+#include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 #include "printing/CombinedPage.h"
 
 #include <exception>
@@ -188,7 +190,8 @@ bool PdfAssembly::AddParts(const std::vector<std::string>& titles, const fs::pat
             parts.push_back(std::move(part));
         }
     } catch (const std::exception& e) {
-        error = pdf.string() + " is not a readable PDF file: " + e.what();
+        error = texts::FillText(Tr(HV_TEXT("hv", "%1 is not a readable PDF file: %2")),
+                                {pdf.string(), e.what()});
         return false;
     }
     for (auto& part : parts) {

@@ -1,6 +1,7 @@
 #include "printing/PrintQueue.h"
 
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +51,7 @@ private:
 };
 
 std::string LastError() {
-    return texts::FillText(texts::kQueueRefused, {cupsLastErrorString()});
+    return texts::FillText(Tr(texts::kQueueRefused), {cupsLastErrorString()});
 }
 
 std::string QueueUri(const std::string& queue) {
@@ -102,7 +103,7 @@ bool SendFile(const std::string& queue, int job, const std::string& pdf, const s
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(pdf.c_str(), "rb"),
                                                          &std::fclose);
     if (!file) {
-        error = texts::FillText(texts::kQueueFileUnreadable, {pdf});
+        error = texts::FillText(Tr(texts::kQueueFileUnreadable), {pdf});
         return false;
     }
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), job, title.c_str(), CUPS_FORMAT_PDF,
@@ -117,7 +118,7 @@ bool SendFile(const std::string& queue, int job, const std::string& pdf, const s
     const bool read = std::ferror(file.get()) == 0;
     const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str()) == IPP_STATUS_OK;
     if (!read)
-        error = texts::FillText(texts::kQueueFileUnreadable, {pdf});
+        error = texts::FillText(Tr(texts::kQueueFileUnreadable), {pdf});
     else if (!written || !finished)
         error = LastError();
     return read && written && finished;
@@ -145,7 +146,7 @@ std::string MediaName(double widthMm, double heightMm) {
 Submission SubmitPdf(const std::string& queue, const std::string& pdf, const std::string& title,
                      const JobOptions& options) {
     if (!IsPrintQueue(queue))
-        return {0, texts::FillText(texts::kNoSuchQueue, {queue})};
+        return {0, texts::FillText(Tr(texts::kNoSuchQueue), {queue})};
     const OptionList list(options);
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), list.Count(),
                                   list.Options());
@@ -168,7 +169,7 @@ std::optional<JobState> ReadJobState(const std::string& queue, int job, std::str
                         {"printer-state", "printer-state-reasons", "printer-state-message"})
                   : nullptr;
     if (!jobAnswer || !printerAnswer) {
-        error = texts::FillText(texts::kJobStateUnknown, {cupsLastErrorString()});
+        error = texts::FillText(Tr(texts::kJobStateUnknown), {cupsLastErrorString()});
         return std::nullopt;
     }
     JobState state;

@@ -5,6 +5,7 @@
 #include "data/OperatorTexts.h"
 #include "data/StringTable.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 #include "settings/SettingsRow.h"
 
 #include <string_view>
@@ -29,7 +30,7 @@ RowWrite WriteRow(CAdoDb& db, const AdviceRow& row) {
     const bool exists = !db.IsEOF();
     db.CloseRecordset();
     if (!exists)
-        ShowMessage(texts::FillText(texts::kAdviceRowMissing, {std::to_string(row.orderNo)}));
+        ShowMessage(texts::FillText(Tr(texts::kAdviceRowMissing), {std::to_string(row.orderNo)}));
     else
         db.Execute("update Product set Suggest=? where OrderNo=?", {row.suggest, row.orderNo});
     return RowWrite::Done;

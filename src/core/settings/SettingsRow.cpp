@@ -4,6 +4,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ SaveResult UpdateSettingsRow(std::string_view setting, std::string_view assignme
     const bool hasRow = db.GetLong("cnt") > 0;
     db.CloseRecordset();
     if (!hasRow) {
-        ShowMessage(std::string(texts::kSettingsRowMissing));
+        ShowMessage(std::string(Tr(texts::kSettingsRowMissing)));
         return SaveResult::Failed;
     }
     const std::string sql = "update SetValue set " + std::string(assignments);

@@ -8,6 +8,7 @@
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "data/Transaction.h"
+#include "l10n/Translate.h"
 #include "persons/Erasure.h"
 #include "persons/PersonRules.h"
 #include "testing/CHidDevice.h"
@@ -86,7 +87,7 @@ bool TestRun::LoadPerson() {
 std::string TestRun::PersonHeading(double now) const {
     if (!m_personBirthday)
         return m_personName;
-    return texts::FillText(texts::kTestedPersonAge,
+    return texts::FillText(Tr(texts::kTestedPersonAge),
                            {m_personName, std::to_string(AgeInWholeYears(*m_personBirthday, now))});
 }
 
@@ -230,7 +231,8 @@ bool TestRun::Save() {
         // the register (another station may have erased the person meanwhile).
         WriteTransaction transaction(db);
         stored =
-            transaction.Begin() && PersonStillStored(db, m_examerId, texts::kTestOfErasedPerson) &&
+            transaction.Begin() &&
+            PersonStillStored(db, m_examerId, Tr(texts::kTestOfErasedPerson)) &&
             db.AddRow("MeasData",
                       {{"MeasDate", now}, {"ExamerID", m_examerId}, {"MeasValue", text}}) &&
             AppendTrailOrTell(

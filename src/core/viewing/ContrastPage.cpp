@@ -1,6 +1,7 @@
 #include "viewing/ContrastPage.h"
 
 #include "analysis/CReportWriter.h"
+#include "analysis/Catalogue.h"
 #include "analysis/PageFragments.h"
 #include "analysis/PageOwner.h"
 #include "analysis/TestResults.h"
@@ -10,6 +11,7 @@
 #include "data/AdoDb.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <cerrno>
 #include <charconv>
@@ -33,7 +35,6 @@ constexpr std::string_view kSubjectStart = "<P class=title align=center>";
 constexpr std::string_view kSubjectEnd = "</P>";
 constexpr std::string_view kPageEnd = "</body></html>";
 constexpr std::string_view kRowStart = "<TR class=td align=left bgcolor=ebf5fb>";
-constexpr std::string_view kModerateText = "<font color=FF6600>Moderately Abnormal(++)</font>";
 constexpr std::string_view kNoticeStart = "<TR class=td align=left bgcolor=ebf5fb><TD class=td "
                                           "align=middle colspan=5>";
 constexpr std::string_view kNoticeEnd = "</TD></TR>";
@@ -82,9 +83,9 @@ std::string ReportRows(CAdoDb& db, const std::string& report, std::int32_t measI
         const ItemValue value = ReadValue(db.Field("Value"));
         rows += kRowStart;
         if (first)
-            rows += "<TD class=td align=middle rowspan=" + span + ">" + page::HtmlEscape(report) +
-                    "</TD>";
-        rows += "<TD class=td align=middle>" + page::HtmlEscape(db.GetText("Item")) +
+            rows += "<TD class=td align=middle rowspan=" + span + ">" +
+                    page::HtmlEscape(Tr(report)) + "</TD>";
+        rows += "<TD class=td align=middle>" + page::HtmlEscape(Tr(db.GetText("Item"))) +
                 "</TD><TD class=td align=middle>" + page::HtmlEscape(range) +
                 "</TD><TD class=td align=middle>" + page::HtmlEscape(value.text) +
                 "</TD><TD class=td align=middle width=200>" +
@@ -98,9 +99,9 @@ std::string ReportRows(CAdoDb& db, const std::string& report, std::int32_t measI
 // no moderately abnormal item.
 std::string_view WhyNoItems(CAdoDb& db, std::int32_t measId) {
     std::vector<ItemResult> items;
-    return LoadTestResults(db, measId, items) == ResultsStatus::NotAnalysed
-               ? texts::kComparisonNotAnalysed
-               : texts::kComparisonNothingModerate;
+    return Tr(LoadTestResults(db, measId, items) == ResultsStatus::NotAnalysed
+                  ? texts::kComparisonNotAnalysed
+                  : texts::kComparisonNothingModerate);
 }
 
 // The table of a test, or nullopt when the settings or the report list cannot be read.
@@ -122,12 +123,12 @@ std::optional<std::string> TableText(CAdoDb& db, std::int32_t measId,
     if (rows.empty())
         rows = std::string(kNoticeStart) + std::string(WhyNoItems(db, measId)) +
                std::string(kNoticeEnd);
-    return std::string(page::kSystemTableHead) + rows;
+    return std::string(page::SystemTableHead()) + rows;
 }
 
 std::string SubjectOf(const std::string& name, const std::string& testTime) {
-    return name.empty() ? texts::FillText(texts::kComparisonSubjectUnnamed, {testTime})
-                        : texts::FillText(texts::kComparisonSubject, {name, testTime});
+    return name.empty() ? texts::FillText(Tr(texts::kComparisonSubjectUnnamed), {testTime})
+                        : texts::FillText(Tr(texts::kComparisonSubject), {name, testTime});
 }
 
 // The page names its test first, so that a page on disk is always found by its test.
@@ -135,7 +136,7 @@ bool WritePageFile(const fs::path& path, std::int32_t measId, std::string_view t
     std::string reason;
     if (WriteOwnerFile(OwnerFileOf(path), measId, reason) && WriteUtf16LeFile(path, text, reason))
         return true;
-    ShowMessage(texts::FillText(texts::kComparisonNotWritten, {path.string(), reason}));
+    ShowMessage(texts::FillText(Tr(texts::kComparisonNotWritten), {path.string(), reason}));
     return false;
 }
 
@@ -171,7 +172,7 @@ double RangeLowerLimit(std::string_view valueRange) {
 
 std::string ContrastGradeCell(bool pictures, std::string_view valueRange, double value) {
     if (!pictures)
-        return std::string(kModerateText);
+        return "<font color=FF6600>" + std::string(Tr(GradeLabels[2])) + "</font>";
     const int grade = RangeLowerLimit(valueRange) > value ? 2 : 6;
     return "<image src=Reports/YC0" + std::to_string(grade) + ".gif border=0>";
 }

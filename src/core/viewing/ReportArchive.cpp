@@ -3,6 +3,7 @@
 #include "common/WorkFiles.h"
 #include "common/ZipWriter.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <algorithm>
 
@@ -28,7 +29,8 @@ bool ListFolder(const fs::path& folder, const fs::path& archive, std::vector<fs:
             files.push_back(it->path());
     }
     if (ec) {
-        error = "the folder " + folder.string() + " cannot be read (" + ec.message() + ")";
+        error = texts::FillText(Tr(HV_TEXT("hv", "the folder %1 cannot be read (%2)")),
+                                {folder.string(), ec.message()});
         return false;
     }
     std::sort(files.begin(), files.end(),
@@ -66,7 +68,8 @@ ReportArchiveResult SaveReportArchive(const fs::path& archive, const fs::path& f
 
     PublishedFile target;
     if (!target.Create(archive, "archive", result.error)) {
-        result.error = "the archive cannot be created (" + result.error + ")";
+        result.error = texts::FillText(Tr(HV_TEXT("hv", "the archive cannot be created (%1)")),
+                                       {result.error});
         return result;
     }
     ZipWriter zip;
@@ -76,7 +79,8 @@ ReportArchiveResult SaveReportArchive(const fs::path& archive, const fs::path& f
                          WriteEntries(zip, files, result) && zip.Close(result.error);
     if (!written || !target.Publish(result.error)) {
         if (written)
-            result.error = "the archive cannot be put in place (" + result.error + ")";
+            result.error = texts::FillText(
+                Tr(HV_TEXT("hv", "the archive cannot be put in place (%1)")), {result.error});
         result.stored.clear();
         return result;
     }
@@ -86,10 +90,10 @@ ReportArchiveResult SaveReportArchive(const fs::path& archive, const fs::path& f
 
 std::string ReportArchiveMessage(const ReportArchiveResult& result, const fs::path& archive) {
     if (!result.written)
-        return texts::FillText(texts::kReportsNotSaved, {archive.string(), result.error});
+        return texts::FillText(Tr(texts::kReportsNotSaved), {archive.string(), result.error});
     if (result.unreadable.empty())
         return {};
-    std::string text = texts::FillText(texts::kReportsSavedWithoutSome, {archive.string()});
+    std::string text = texts::FillText(Tr(texts::kReportsSavedWithoutSome), {archive.string()});
     for (const std::string& file : result.unreadable)
         text += "\n" + file;
     return text;
