@@ -37,15 +37,27 @@ def marks(pattern, text):
     return collections.Counter(pattern.findall(text or ""))
 
 
+def full_text(element):
+    """An element's text, with the characters lupdate writes as <byte value="xd"/> put back."""
+    if element is None:
+        return None
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            text += chr(int(child.get("value").lstrip("x"), 16))
+        text += child.tail or ""
+    return text
+
+
 def problems_of(ts):
     """Lines naming every text of a catalogue that is not completely translated."""
     found = []
     for context in ET.parse(ts).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = full_text(message.find("source")) or ""
             translation = message.find("translation")
-            text = translation.text if translation is not None else None
+            text = full_text(translation)
             where = "%s: %r" % (name, source[:70])
             if translation is None or translation.get("type") in ("unfinished", "vanished",
                                                                  "obsolete") or not text:

@@ -144,6 +144,8 @@ TEST_P(TranslatedOutputTest, PagesSpeakTheLanguageUnderTheirEnglishFileNames) {
     const std::string composite = ReadPage("Reports/00-Compositive Report.htm");
     EXPECT_TRUE(EveryOneMarked(composite, "<TD class=td align=middle rowspan="))
         << "the seed gives no moderately abnormal item";
+    // The delivered advice texts beside them too.
+    EXPECT_TRUE(EveryOneMarked(composite, "<TD class=td align=left rowspan="));
 }
 
 TEST_P(TranslatedOutputTest, ComparisonAndHistoryNameReportsAndItemsInTheLanguage) {

@@ -184,8 +184,10 @@ std::string BuildAdviceRows(CAdoDb& db, std::int32_t measId, bool female, int ag
         const auto group = groups.find(report.system);
         if (group == groups.end())
             continue; // a report without moderate items contributes nothing
+        // A delivered advice text is said in the station's language; one the operator wrote
+        // or changed has no translation and shows as written.
         const std::string advice =
-            report.advice.empty() ? std::string("&nbsp;") : page::HtmlEscape(report.advice);
+            report.advice.empty() ? std::string("&nbsp;") : page::HtmlEscape(Tr(report.advice));
         rows += GroupRows(page::HtmlEscape(Tr(report.system)), advice, group->second);
     }
     return rows;
