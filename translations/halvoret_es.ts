@@ -192,7 +192,7 @@
     <name>CChildPara</name>
     <message>
         <source>Test datetime:</source>
-        <translation>Fecha y hora de la prueba:</translation>
+        <translation>Fecha y hora:</translation>
     </message>
     <message>
         <source>Print(&amp;P)</source>

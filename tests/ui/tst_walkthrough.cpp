@@ -640,7 +640,8 @@ void TestWalkthrough::backsUpDeletesRestoresAndRestarts() {
     });
     Toolbar(ctl::Backup)->click();
     QVERIFY(backup->Handled());
-    QCOMPARE(m_sink->messages, std::vector<std::string>{"Backup finished!"});
+    QCOMPARE(m_sink->messages, std::vector<std::string>{
+                                   std::string(hv::Tr(hv::LoadString(hv::ids::BackupFinished)))});
     QVERIFY(QFile::exists(archive));
     m_sink->messages.clear();
 
@@ -661,7 +662,7 @@ void TestWalkthrough::backsUpDeletesRestoresAndRestarts() {
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(restore->Handled());
     QCOMPARE(m_sink->questions.back(),
-             std::string("The database will be replaced, do you want to go on?"));
+             std::string(hv::Tr(hv::LoadString(hv::ids::DatabaseWillBeReplaced))));
     QCOMPARE(m_sink->messages.size(), std::size_t{1});
 
     StopProgram();

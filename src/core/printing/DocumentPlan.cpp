@@ -16,7 +16,7 @@ std::optional<DocumentPlan> WholeTestPlan(std::int32_t measId) {
     plan.parts.push_back({std::string(Tr(texts::kCompositeTitle)), PageFile(CompositePageName())});
     for (const ReportListEntry& entry : *entries)
         plan.parts.push_back(
-            {entry.reportName, PageFile(ListEntryPageName(entry.reportNumber, entry.label))});
+            {entry.reportName, PageFile(entry.pageName)});
     return plan;
 }
 

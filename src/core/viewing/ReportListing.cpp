@@ -3,6 +3,7 @@
 #include "analysis/CReportWriter.h"
 #include "analysis/Catalogue.h"
 #include "data/AdoDb.h"
+#include "l10n/Translate.h"
 
 #include <charconv>
 #include <cstdio>
@@ -43,7 +44,9 @@ std::optional<std::vector<ReportListEntry>> LoadReportList(std::int32_t measId) 
         ReportListEntry entry;
         entry.reportNumber = ReportNumberOf(db.GetText("ReportNo"));
         entry.reportName = db.GetText("ReportName");
-        entry.label = std::to_string(entries.size() + 1) + "." + entry.reportName;
+        // The list shows the name in the station's language; the page keeps its English name.
+        entry.label = std::to_string(entries.size() + 1) + "." + std::string(Tr(entry.reportName));
+        entry.pageName = NumberedPageName(entry.reportNumber, entry.reportName);
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -56,13 +59,16 @@ int ReportNumberOf(std::string_view reportNo) {
     return number < 0 ? 0 : number;
 }
 
-std::string ListEntryPageName(int reportNumber, std::string_view entryText) {
-    const std::size_t dot = entryText.find('.');
-    const std::string_view name =
-        dot == std::string_view::npos ? entryText : entryText.substr(dot + 1);
+std::string NumberedPageName(int reportNumber, std::string_view reportName) {
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", reportNumber);
-    return prefix + std::string(name);
+    return prefix + std::string(reportName);
+}
+
+std::string ListEntryPageName(int reportNumber, std::string_view entryText) {
+    const std::size_t dot = entryText.find('.');
+    return NumberedPageName(reportNumber,
+                            dot == std::string_view::npos ? entryText : entryText.substr(dot + 1));
 }
 
 std::filesystem::path PageFile(std::string_view pageName) {

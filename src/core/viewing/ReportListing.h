@@ -14,7 +14,9 @@ namespace hv {
 struct ReportListEntry {
     int reportNumber = 0;   // the two digits of ReportNo (R07 gives 7, R99 gives 99)
     std::string reportName; // ReportList.ReportName
-    std::string label;      // "n.ReportName", n counting from 1 in display order
+    std::string label;      // "n.ReportName", n counting from 1 in display order, the name
+                            // in the station's language
+    std::string pageName;   // the page it opens: "NN-ReportName", the English name
 };
 
 // The reports of a test's person, in display order: for a person of 12 or less at the test
@@ -28,6 +30,9 @@ std::optional<std::vector<ReportListEntry>> LoadReportList(std::int32_t measId);
 // The report number in a ReportNo: its last two characters read as a decimal number (the
 // leading digits only; 0 when they start with none).
 int ReportNumberOf(std::string_view reportNo);
+
+// The page of a report: "NN-" with the report number, then its (English) name.
+std::string NumberedPageName(int reportNumber, std::string_view reportName);
 
 // The page a list entry opens: "NN-" with the report number, followed by what comes after
 // the first '.' of the entry's text (the whole text when it holds none).

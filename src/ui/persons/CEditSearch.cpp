@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -95,8 +96,14 @@ CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
                                           UiText(hv::ids::ColMobile)});
     m_results->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     const int widths[] = {20, 0, 60, 40, 80, 60, 60, 80};
-    for (int column = 0; column < 8; ++column)
-        m_results->setColumnWidth(column, widths[column]);
+    // A column is never narrower than its heading, whose words are longer in some languages.
+    const QFontMetrics heading(m_results->horizontalHeader()->font());
+    for (int column = 0; column < 8; ++column) {
+        const QString title = m_results->horizontalHeaderItem(column)->text();
+        const int needed = title.isEmpty() ? 0 : heading.horizontalAdvance(title) + 12;
+        m_results->setColumnWidth(column,
+                                  widths[column] > 0 ? std::max(widths[column], needed) : 0);
+    }
     // Names and numbers are often wider than their columns: the mobile number gets the
     // width it needs and the name takes the room that is left.
     m_results->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);

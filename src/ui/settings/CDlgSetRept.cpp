@@ -90,7 +90,7 @@ void CDlgSetRept::Fill(QTableWidget* list, const std::vector<hv::ReportChoice>& 
     int n = 0;
     for (const hv::ReportChoice& choice : choices)
         AppendListRow(list,
-                      {QString::number(++n), QString::fromStdString(choice.reportName),
+                      {QString::number(++n), UiText(choice.reportName),
                        choice.shown ? kShown : kHidden, QString::fromStdString(choice.reportNo)});
 }
 

@@ -135,8 +135,9 @@ void CChildPara::resizeEvent(QResizeEvent* event) {
     const int h = (cy - 4) / 2;
     m_pUpperPicture->setGeometry(10, q - 30, kSidePictureSize.width(), kSidePictureSize.height());
     m_pLowerPicture->setGeometry(10, r - 30, kSidePictureSize.width(), kSidePictureSize.height());
-    m_pUpperLabel->setGeometry(20, q - 20, 100, 20);
-    m_pLowerLabel->setGeometry(20, r - 20, 100, 20);
+    // The labels may use the room up to the panels (at 150) for longer translations.
+    m_pUpperLabel->setGeometry(20, q - 20, 126, 20);
+    m_pLowerLabel->setGeometry(20, r - 20, 126, 20);
     m_pUpperDate->setGeometry(23, q + 3, 120, 20);
     m_pLowerDate->setGeometry(23, r + 3, 120, 20);
     m_pUpper->setGeometry(150, 1, cx - 240, h);

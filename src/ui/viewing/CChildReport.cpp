@@ -43,6 +43,7 @@ namespace {
 
 constexpr int kTitlePicture = 139;
 constexpr int kTreeIcon = 159;
+constexpr int kPageNameRole = Qt::UserRole + 1; // the English name of the page a report opens
 constexpr int kCompositeNormal = 216;
 constexpr int kCompositeHover = 217;
 constexpr int kCompositePressed = 218;
@@ -160,6 +161,7 @@ bool CChildReport::LoadReportList(int measId) {
         item->setToolTip(0, label);
         item->setIcon(0, icon);
         item->setData(0, Qt::UserRole, entry.reportNumber);
+        item->setData(0, kPageNameRole, QString::fromStdString(entry.pageName));
     }
     m_pTree->setCurrentItem(nullptr);
     m_pTree->setFocus();
@@ -183,13 +185,11 @@ void CChildReport::ShowPage(const QString& pageName) {
     m_pBrowser->Navigate(m_url);
 }
 
-// A newly chosen report opens its page: the report number names the file, the entry's text
-// after its number the rest.
+// A newly chosen report opens its page, named in English whatever the list's language.
 void CChildReport::OnCurrentItemChanged(QTreeWidgetItem* current) {
     if (current == nullptr)
         return;
-    const int number = current->data(0, Qt::UserRole).toInt();
-    ShowPage(QString::fromStdString(hv::ListEntryPageName(number, current->text(0).toStdString())));
+    ShowPage(current->data(0, kPageNameRole).toString());
 }
 
 // After the composite page no report is chosen, so choosing any report is a change again.
