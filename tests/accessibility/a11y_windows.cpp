@@ -10,6 +10,8 @@
 //                    which the window is closed and the next one opened.
 // The event loop runs while the client works, so the program answers its questions and the
 // key presses it makes. A modal dialog is handed over from inside its own event loop.
+// With "--faults", only a window made with known faults is handed over, for the client's own
+// test.
 
 #include "PersonsUiSupport.h"
 #include "RecordingSink.h"
@@ -43,6 +45,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -50,6 +54,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWebEngineView>
 #include <cstdio>
 #include <filesystem>
@@ -302,6 +307,31 @@ void VisitAccessWindows(CPelmoraApp& app) {
     HandOver(lock, QStringLiteral("lock"));
 }
 
+// A window with one of each fault the client looks for, between controls without one, so
+// that the client is seen to find them: a field without a name, a focusable widget of no
+// role, and a text box that Tab does not leave.
+void VisitFaultyWindow() {
+    QDialog window;
+    window.setWindowTitle(QStringLiteral("Faults"));
+    auto* layout = new QVBoxLayout(&window);
+    auto* named = new QLineEdit(&window);
+    named->setAccessibleName(QStringLiteral("Named field"));
+    layout->addWidget(named);
+    layout->addWidget(new QLineEdit(&window));
+    auto* roleless = new QWidget(&window);
+    roleless->setFocusPolicy(Qt::StrongFocus);
+    roleless->setAccessibleName(QStringLiteral("Roleless"));
+    roleless->setMinimumSize(40, 20);
+    layout->addWidget(roleless);
+    layout->addWidget(new QPushButton(QStringLiteral("OK"), &window));
+    auto* notes = new QPlainTextEdit(&window);
+    notes->setAccessibleName(QStringLiteral("Notes"));
+    layout->addWidget(notes);
+    window.show();
+    named->setFocus();
+    HandOver(&window, QStringLiteral("faults"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -313,6 +343,11 @@ int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setCursorFlashTime(0);
+    if (QApplication::arguments().contains(QStringLiteral("--faults"))) {
+        VisitFaultyWindow();
+        std::cout << "END" << std::endl;
+        return 0;
+    }
 
     hv::test::TempDir folder;
     CopyStagedData(folder.path());

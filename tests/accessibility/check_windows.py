@@ -2,7 +2,7 @@
 """Reads every window of the program through the desktop's accessibility bus, as a screen
 reader does, and presses Tab through each one.
 
-    check_windows.py A11Y_WINDOWS_PROGRAM
+    check_windows.py [--faults] A11Y_WINDOWS_PROGRAM
 
 The program opens its windows one after the other and says so on its standard output
 ("WINDOW<tab>what<tab>title"); this client reads the window, answers with a line on the
@@ -14,8 +14,12 @@ A window fails when
     reader can announce (unknown, filler, invalid);
   - Tab does not move on from a control (a trap), or does not come back round to where it
     started within as many presses as the window has focusable controls, and a few more.
+  - no control in it takes the focus.
 At the end a table shows each window with the controls seen, the unnamed ones and the traps,
 then every finding, and the exit status is 1 when there was one.
+
+With --faults the program shows only a window made with one fault of each kind, and the exit
+status is 0 when exactly those were found.
 """
 
 import subprocess
@@ -279,7 +283,10 @@ def check_window(pid, what, title):
     report.unannounced = [
         c.describe() for c, _ in found if c.accessible.getRole() in UNANNOUNCED_ROLES
     ]
-    check_tab_order(focusable, report)
+    if focusable:
+        check_tab_order(focusable, report)
+    else:
+        report.traps.append("no control in the window takes the keyboard focus")
     return report
 
 
@@ -295,8 +302,25 @@ def print_table(reports):
         print("  ".join("%-*s" % (widths[i], row[i]) for i in range(len(header))).rstrip())
 
 
+def fault_findings_missed(reports):
+    """What the client failed to find, or found wrongly, in the window made with faults."""
+    if len(reports) != 1:
+        return ["the program did not show the one window made with faults"]
+    report = reports[0]
+    missed = []
+    if len(report.unnamed) != 1 or "Named field" in report.unnamed[0]:
+        missed.append(f"the one field without a name, among: {report.unnamed}")
+    if len(report.unannounced) != 1 or "Roleless" not in report.unannounced[0]:
+        missed.append(f"the focusable widget of no role, among: {report.unannounced}")
+    if len(report.traps) != 1 or "Notes" not in report.traps[0]:
+        missed.append(f"the text box Tab does not leave, among: {report.traps}")
+    return missed
+
+
 def main():
-    program = subprocess.Popen([sys.argv[1]], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+    faults = sys.argv[1] == "--faults"
+    command = [sys.argv[-1]] + (["--faults"] if faults else [])
+    program = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                text=True, bufsize=1)
     reports = []
     ended = False
@@ -328,6 +352,11 @@ def main():
     if not ended or status != 0:
         print(f"the window program stopped early (exit status {status})")
         return 1
+    if faults:
+        missed = fault_findings_missed(reports)
+        for line in missed:
+            print(f"not found as it should be: {line}")
+        return 1 if missed else 0
     return 1 if findings else 0
 
 
