@@ -6,8 +6,9 @@
 // through the program's own buttons wherever an operator would, and hands each one over:
 //   standard output: "WINDOW<tab>what it is<tab>window title" once the window is shown and
 //                    active (it then has the keyboard), and "END" after the last one;
-//   standard input:  one line from the client when it has finished with the window, after
-//                    which the window is closed and the next one opened.
+//   standard input:  "next" from the client when it has finished with the window, after
+//                    which the window is closed and the next one opened (and "tabs" while
+//                    it works, see WaitForClient).
 // The event loop runs while the client works, so the program answers its questions and the
 // key presses it makes. A modal dialog is handed over from inside its own event loop.
 // With "--faults", only a window made with known faults is handed over, for the client's own
@@ -45,6 +46,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -61,6 +63,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <set>
 #include <unistd.h>
 
 using namespace std::chrono;
@@ -91,8 +94,32 @@ void CopyStagedData(const fs::path& target) {
     }
 }
 
-// Waits, with the event loop running, for the client's line on standard input.
-void WaitForClient() {
+// Counts the Tab keys the program has finished with: a key's release comes after its press
+// has been handled, and one key reaches several objects as it travels up to their windows,
+// each time with the X server's time stamp of the key.
+class TabKeys final : public QObject {
+public:
+    TabKeys() { qApp->installEventFilter(this); }
+    int Handled() const { return static_cast<int>(m_stamps.size()); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab && !key->isAutoRepeat())
+                m_stamps.insert(key->timestamp());
+        }
+        return false;
+    }
+
+private:
+    std::set<quint64> m_stamps;
+};
+
+// Answers the client, with the event loop running, until it has finished with the window:
+// "tabs" asks how many Tab keys the program has handled so far ("TABS <count>"), so that the
+// client reads the focus only once its key has been dealt with; "next" ends the wait.
+void WaitForClient(const TabKeys& tabs) {
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QEventLoop loop;
     std::string line;
@@ -101,8 +128,17 @@ void WaitForClient() {
         const ssize_t got = ::read(STDIN_FILENO, &c, 1);
         if (got <= 0)
             Fail("the client went away");
-        if (c == '\n')
+        if (c != '\n') {
+            line += c;
+            return;
+        }
+        if (line == "tabs")
+            std::cout << "TABS " << tabs.Handled() << std::endl;
+        else if (line == "next")
             loop.quit();
+        else
+            Fail("the client said: " + line);
+        line.clear();
     });
     loop.exec();
 }
@@ -117,7 +153,8 @@ void HandOver(QWidget* window, const QString& what) {
         Fail("never became active: " + what.toStdString());
     std::cout << "WINDOW\t" << what.toStdString() << '\t' << window->windowTitle().toStdString()
               << std::endl;
-    WaitForClient();
+    static const TabKeys tabs;
+    WaitForClient(tabs);
 }
 
 // Opens a modal window by `open` (which returns once it has closed), hands it to the client,

@@ -68,9 +68,8 @@ EXTRA_PRESSES = 3
 # A control may keep the focus for a few presses (a date field moves from its day to its month
 # and year, a page from link to link); one that keeps it for this many in a row is a trap.
 MOST_PRESSES_KEPT = 5
-# How long a Tab press is given to move the focus before the focus is taken to have stayed; the
-# program answers within a fraction of it when the focus does move.
-FOCUS_MOVE_WAIT = 1.5
+# How long the program is given to handle a Tab key before the test gives up on it.
+KEY_HANDLED_WAIT = 60.0
 WINDOW_APPEAR_WAIT = 60.0
 
 
@@ -216,20 +215,31 @@ def focused(controls):
     return None
 
 
-def press_tab():
-    subprocess.run(["xdotool", "key", "Tab"], check=True)
+class Keyboard:
+    """Presses Tab on the desktop and waits until the program has handled it (it counts the
+    Tab keys it has handled), so that the focus read next is where that key left it."""
+
+    def __init__(self, program):
+        self.program = program
+
+    def handled(self):
+        self.program.stdin.write("tabs\n")
+        for line in self.program.stdout:
+            if line.startswith("TABS "):
+                return int(line.split()[1])
+        raise RuntimeError("the window program stopped")
+
+    def press_tab(self):
+        before = self.handled()
+        subprocess.run(["xdotool", "key", "Tab"], check=True)
+        deadline = time.monotonic() + KEY_HANDLED_WAIT
+        while self.handled() == before:
+            if time.monotonic() >= deadline:
+                raise RuntimeError("the program did not handle a Tab key")
+            time.sleep(0.01)
 
 
-def wait_for_focus_change(controls, before):
-    deadline = time.monotonic() + FOCUS_MOVE_WAIT
-    while True:
-        now = focused(controls)
-        if now != before or time.monotonic() >= deadline:
-            return now
-        time.sleep(0.05)
-
-
-def check_tab_order(controls, report):
+def check_tab_order(controls, keyboard, report):
     """Presses Tab until the focus is back where it started; a control Tab does not leave
     while the window has others is a trap."""
     if not controls:
@@ -239,8 +249,8 @@ def check_tab_order(controls, report):
     current = start
     moves = kept = 0
     while moves < limit:
-        press_tab()
-        moved = wait_for_focus_change(controls, current)
+        keyboard.press_tab()
+        moved = focused(controls)
         if moved == current:
             if len(controls) == 1:
                 return
@@ -267,9 +277,9 @@ def check_tab_order(controls, report):
                         f"within {limit} moves")
 
 
-def check_window(pid, what, title):
+def check_window(keyboard, what, title):
     report = WindowReport(what, title)
-    window = find_window(pid, title)
+    window = find_window(keyboard.program.pid, title)
     if window is None:
         report.traps.append(f"the window '{title}' is not on the accessibility bus")
         return report
@@ -284,7 +294,7 @@ def check_window(pid, what, title):
         c.describe() for c, _ in found if c.accessible.getRole() in UNANNOUNCED_ROLES
     ]
     if focusable:
-        check_tab_order(focusable, report)
+        check_tab_order(focusable, keyboard, report)
     else:
         report.traps.append("no control in the window takes the keyboard focus")
     return report
@@ -332,7 +342,7 @@ def main():
                 break
             if fields[0] != "WINDOW" or len(fields) != 3:
                 continue
-            reports.append(check_window(program.pid, fields[1], fields[2]))
+            reports.append(check_window(Keyboard(program), fields[1], fields[2]))
             program.stdin.write("next\n")
     finally:
         # A client that failed leaves no window waiting for it.
