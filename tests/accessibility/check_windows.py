@@ -200,7 +200,10 @@ def find_window(pid, title):
             # Every answer is asked afresh: the focus is read as it moves.
             app.set_cache_mask(Atspi.Cache.NONE)
             candidates = [w for w in app if w is not None and (w.name or "") == title]
-            active = [w for w in candidates if states_of(w).contains(pyatspi.STATE_ACTIVE)]
+            active = [
+                w for w in candidates
+                if (states_of(w) or Atspi.StateSet()).contains(pyatspi.STATE_ACTIVE)
+            ]
             if active or candidates:
                 return (active or candidates)[-1]
         time.sleep(0.2)
