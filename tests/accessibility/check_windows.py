@@ -71,6 +71,7 @@ MOST_PRESSES_KEPT = 5
 # How long the program is given to handle a Tab key before the test gives up on it.
 KEY_HANDLED_WAIT = 60.0
 WINDOW_APPEAR_WAIT = 60.0
+PAGE_CONTENT_WAIT = 30.0
 
 
 class Control:
@@ -142,6 +143,13 @@ def focus_stops(accessible, depth=0):
     return stops
 
 
+def wait_for_page_content(document):
+    """The engine describes a page's content some time after it has shown it."""
+    deadline = time.monotonic() + PAGE_CONTENT_WAIT
+    while document.childCount == 0 and time.monotonic() < deadline:
+        time.sleep(0.1)
+
+
 def walk(accessible, where, found):
     """Collects the controls on the screen under accessible that can take the focus or be
     operated, with the path of named containers that leads to them."""
@@ -155,6 +163,7 @@ def walk(accessible, where, found):
         if role in CONTENT_ROLES:
             continue
         if role in DOCUMENTS:
+            wait_for_page_content(child)
             page = Control(child, where, holder=accessible)
             page.stops_inside = focus_stops(child)
             found.append((page, True))
