@@ -23,7 +23,7 @@ PACKAGES=(
     libcups2-dev cups printer-driver-cups-pdf
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pil fonts-dejavu-core fonts-noto-cjk
-    at-spi2-core python3-pyatspi dbus
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus xdotool
     xvfb xauth openbox x11-utils poppler-utils
     dpkg-dev file
     clang-format
