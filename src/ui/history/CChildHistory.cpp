@@ -165,6 +165,8 @@ void CChildHistory::CreateControls() {
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setAccessibleName(tr("Charts"));
+    // The charts only show what the table beside them lists: Tab passes them by.
+    scroll->setFocusPolicy(Qt::NoFocus);
     m_chartArea = new QWidget(scroll);
     m_chartLayout = new QVBoxLayout(m_chartArea);
     auto* legend = new QLabel(ChartLegendText(), m_chartArea);

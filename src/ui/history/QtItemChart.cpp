@@ -31,6 +31,9 @@ public:
         m_view->setRenderHint(QPainter::Antialiasing);
         m_view->setRubberBand(QChartView::HorizontalRubberBand);
         m_view->setObjectName(QStringLiteral("itemChart"));
+        // A picture to look at: the keys and screen readers get the same values from the
+        // pane's table, so the chart takes no focus.
+        m_view->setFocusPolicy(Qt::NoFocus);
     }
 
     ~QtItemChart() override { delete m_view.data(); }
@@ -41,6 +44,7 @@ public:
         m_tips.clear();
         auto* chart = new QChart;
         chart->setTitle(data.title);
+        m_view->setAccessibleName(data.title);
         // The pane explains the markers and bands once, for every chart.
         chart->legend()->hide();
         auto* dates = new QDateTimeAxis;
