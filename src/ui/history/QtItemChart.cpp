@@ -34,6 +34,7 @@ public:
         // A picture to look at: the keys and screen readers get the same values from the
         // pane's table, so the chart takes no focus.
         m_view->setFocusPolicy(Qt::NoFocus);
+        m_view->viewport()->setFocusPolicy(Qt::NoFocus);
     }
 
     ~QtItemChart() override { delete m_view.data(); }
