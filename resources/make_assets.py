@@ -3,6 +3,8 @@
 
     make_assets.py --list     print every output path, relative, one per line
     make_assets.py OUTDIR     write every output under OUTDIR
+    --catalogues DIR          take the pictures' words from DIR/halvoret_<code>.ts
+                              (default: the sources' translations/ folder)
 
 Output groups:
     bitmaps/<id>.png   pictures compiled into the program (toolbar, signs, home, splash,
@@ -11,12 +13,17 @@ Output groups:
     stage/...          files copied as they are into the installation folder (the test's
                        stage pictures and beep, the report pages' pictures in Reports/)
 
+A picture that carries words is drawn once in English and once more in every language whose
+catalogue (translations/halvoret_<code>.ts) has a finished translation of one of its words,
+named with the language's code before the last extension: bitmaps/232.de.png,
+stage/Image/11-2.zh_CN.000. The words are those src/ui/widgets/PictureTexts.h lists.
+
 Every output comes from one registry (see FAMILIES at the end), so the list and the files
 can never disagree. The output is deterministic: the same script, Pillow and fonts give
 byte-identical files (no timestamps, no randomness).
 
-Needs only the standard library, Pillow (python3-pil) and the DejaVu fonts
-(fonts-dejavu-core).
+Needs only the standard library, Pillow (python3-pil), the DejaVu fonts
+(fonts-dejavu-core) and, for Chinese words, Noto Sans CJK (fonts-noto-cjk).
 """
 
 import argparse
@@ -28,6 +35,7 @@ import re
 import struct
 import sys
 import wave
+import xml.etree.ElementTree as ET
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
@@ -36,9 +44,15 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont, ImageOps
 # Palette, fonts, layout constants
 # --------------------------------------------------------------------------------------
 
+SOURCE_DIR = Path(__file__).resolve().parent.parent
 FONT_DIR = Path("/usr/share/fonts/truetype/dejavu")
 SANS = "DejaVuSans.ttf"
 SANS_BOLD = "DejaVuSans-Bold.ttf"
+# DejaVu has no Chinese characters: words with them are drawn in Noto Sans CJK's simplified
+# Chinese face, of the same weight.
+CJK_FONT_DIR = Path("/usr/share/fonts/opentype/noto")
+CJK_FONTS = {SANS: "NotoSansCJK-Regular.ttc", SANS_BOLD: "NotoSansCJK-Bold.ttc"}
+CJK_FAMILY = "Noto Sans CJK SC"
 
 PROGRAM_NAME = "Halvoret"
 SUBTITLE = "Screening station"
@@ -46,7 +60,7 @@ SUBTITLE = "Screening station"
 
 def project_version():
     """The version named once, in the project's CMakeLists.txt."""
-    cmake = (Path(__file__).resolve().parent.parent / "CMakeLists.txt").read_text()
+    cmake = (SOURCE_DIR / "CMakeLists.txt").read_text()
     found = re.search(r"project\(Halvoret VERSION ([0-9.]+)", cmake)
     if not found:
         raise SystemExit("make_assets.py: no project version in CMakeLists.txt")
@@ -99,11 +113,38 @@ def font(name, size):
     return ImageFont.truetype(str(path), size)
 
 
+@functools.lru_cache(maxsize=None)
+def cjk_font(name, size):
+    """The Noto Sans CJK face of DejaVu face `name`'s weight, at a pixel size."""
+    path = CJK_FONT_DIR / CJK_FONTS[name]
+    if not path.is_file():
+        sys.exit(f"make_assets: font {path} is missing (install fonts-noto-cjk)")
+    index = 0
+    while True:
+        try:
+            face = ImageFont.truetype(str(path), size, index=index)
+        except OSError:
+            sys.exit(f"make_assets: {path} holds no {CJK_FAMILY} face")
+        if face.getname()[0] == CJK_FAMILY:
+            return face
+        index += 1
+
+
+def has_cjk(text):
+    """Whether `text` holds a character of the CJK blocks, which DejaVu lacks."""
+    return any(ord(character) >= 0x2E80 for character in text)
+
+
+def text_font(name, size, text):
+    """The face to draw `text` in: DejaVu `name`, or its CJK counterpart for Chinese."""
+    return cjk_font(name, size) if has_cjk(text) else font(name, size)
+
+
 def fitted_font(name, size, text, max_width):
     """The largest size not above `size` at which `text` fits into `max_width` pixels."""
-    while size > 6 and font(name, size).getlength(text) > max_width:
+    while size > 6 and text_font(name, size, text).getlength(text) > max_width:
         size -= 1
-    return font(name, size)
+    return text_font(name, size, text)
 
 
 def png_bytes(image):
@@ -111,6 +152,97 @@ def png_bytes(image):
     buffer = io.BytesIO()
     image.save(buffer, "PNG", compress_level=9)
     return buffer.getvalue()
+
+
+# --------------------------------------------------------------------------------------
+# Words drawn into pictures, in the station's languages
+# --------------------------------------------------------------------------------------
+
+PICTURE_TEXTS = SOURCE_DIR / "src/ui/widgets/PictureTexts.h"
+CATALOGUE_DIR = SOURCE_DIR / "translations"
+TEXT_CONTEXT = "hv"  # the catalogue context of the words the C++ list marks
+
+
+@functools.lru_cache(maxsize=None)
+def picture_words():
+    """The English words the pictures may carry: every text PictureTexts.h marks with
+    HV_TEXT (adjacent string literals joined, as the compiler and lupdate join them)."""
+    marks = re.findall(r'HV_TEXT\(\s*"hv"\s*,\s*((?:"[^"\\]*"\s*)+)\)',
+                       PICTURE_TEXTS.read_text(encoding="utf-8"))
+    if not marks:
+        raise SystemExit(f"make_assets.py: {PICTURE_TEXTS} marks no words")
+    return frozenset("".join(re.findall(r'"([^"\\]*)"', mark)) for mark in marks)
+
+
+def catalogue_translations(path):
+    """The finished translations of the picture words in one catalogue (Qt Linguist XML):
+    English words to translated ones. Unfinished, vanished and obsolete entries and empty
+    translations do not count."""
+    translations = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        if context.findtext("name") != TEXT_CONTEXT:
+            continue
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            if (source in picture_words() and translation is not None
+                    and translation.get("type") is None and translation.text):
+                translations[source] = translation.text
+    return translations
+
+
+class Language:
+    """The picture words in one language: English, or a catalogue's translations."""
+
+    def __init__(self, code, translations):
+        self.code = code
+        self.translations = translations
+
+    def say(self, text):
+        """`text` (English, as PictureTexts.h lists it) in this language, or in English
+        when the catalogue has no translation of it."""
+        if text not in picture_words():
+            raise ValueError(f"{text!r} is drawn but {PICTURE_TEXTS.name} does not list it")
+        return self.translations.get(text, text)
+
+
+ENGLISH = Language("en", {})
+
+
+@functools.lru_cache(maxsize=None)
+def station_languages(catalogue_dir=CATALOGUE_DIR):
+    """Every language with a catalogue halvoret_<code>.ts, by code."""
+    return tuple(Language(path.stem[len("halvoret_"):], catalogue_translations(path))
+                 for path in sorted(Path(catalogue_dir).glob("halvoret_*.ts")))
+
+
+def language_path(path, code):
+    """Where a picture's variant in a language goes: the code before the last extension
+    (bitmaps/232.png -> bitmaps/232.de.png, stage/Image/11-2.000 -> stage/Image/11-2.de.000).
+    The program finds it by the same rule."""
+    folder, name = path.rsplit("/", 1)
+    stem, suffix = name.rsplit(".", 1)
+    return f"{folder}/{stem}.{code}.{suffix}"
+
+
+class Worded:
+    """A picture that carries `texts`: `draw(say)` makes its bytes, `say` giving each text in
+    the language drawn. A variant is drawn for a language that translates one of the texts;
+    a text drawn but not named here is refused, so no word is missed."""
+
+    def __init__(self, draw, *texts):
+        self.draw = draw
+        self.texts = frozenset(texts)
+
+    def translated_in(self, language):
+        return not self.texts.isdisjoint(language.translations)
+
+    def maker(self, language):
+        def say(text):
+            if text not in self.texts:
+                raise ValueError(f"{text!r} is drawn but not named by its picture")
+            return language.say(text)
+        return functools.partial(self.draw, say)
 
 
 # --------------------------------------------------------------------------------------
@@ -289,8 +421,10 @@ class Sketch:
         self.stroke([(cx + radius * math.cos(a), cy + radius * math.sin(a)) for a in angles],
                     width, colour, round_ends=round_ends)
 
-    def text(self, position, text, face_name, size, colour, anchor="mm"):
-        face = font(face_name, round(size * self.scale))
+    def text(self, position, text, face_name, size, colour, anchor="mm", max_width=None):
+        """One line of text; with `max_width`, made smaller until it fits that width."""
+        width = (max_width if max_width is not None else math.inf) * self.scale
+        face = fitted_font(face_name, round(size * self.scale), text, width)
         x, y = position
         self.draw.text((x * self.scale, y * self.scale), text, font=face, fill=colour,
                        anchor=anchor)
@@ -483,7 +617,7 @@ def lit_plate(size):
     return plate
 
 
-def toolbar_face(caption, draw_pictogram, lit):
+def toolbar_face(caption, draw_pictogram, lit, say):
     """One toolbar button face: background, plate when lit, pictogram and caption."""
     width, height = FACE_SIZE
     face = bar_background(width, height, FACE_TOP).convert("RGBA")
@@ -500,6 +634,7 @@ def toolbar_face(caption, draw_pictogram, lit):
         face.alpha_composite(glow, (-margin, -margin))
     put(face, pictogram, (0, 0), shadow=((0, 1), 1.2, (0, 12, 40, 150)))
 
+    caption = say(caption)
     caption_face = fitted_font(SANS_BOLD, 12, caption, width - 8)
     face.alpha_composite(text_layer(FACE_SIZE, (width / 2, 58), caption, caption_face,
                                     (255, 255, 255, 255), shadow=(0, 10, 35, 200)))
@@ -534,7 +669,7 @@ def toolbar_strip():
     return png_bytes(strip)
 
 
-def toolbar_emblem():
+def toolbar_emblem(say):
     """Bitmap 134: the decoration at the right end of the toolbar. The bar draws it 95
     pixels high, so its background follows the bar at that scale. The minimise and close
     signs cover its top right corner, which therefore stays plain."""
@@ -555,8 +690,10 @@ def toolbar_emblem():
     line = Sketch(width, height)
     line.stroke([(text_x + 1, 66), (text_x + 112, 66)], 1.4, (128, 192, 255, 200))
     emblem.alpha_composite(line.take())
-    emblem.alpha_composite(text_layer(EMBLEM_SIZE, (text_x + 1, 82), SUBTITLE,
-                                      font(SANS, 11), (200, 222, 248, 255), anchor="ls"))
+    subtitle = say(SUBTITLE)
+    emblem.alpha_composite(text_layer(EMBLEM_SIZE, (text_x + 1, 82), subtitle,
+                                      fitted_font(SANS, 11, subtitle, width - text_x - 12),
+                                      (200, 222, 248, 255), anchor="ls"))
     return png_bytes(emblem.convert("RGB"))
 
 
@@ -566,9 +703,11 @@ def toolbar_pictures():
     outputs = []
     for _control, caption, normal, hover, pictogram in TOOLBAR_BUTTONS:
         outputs.append((f"bitmaps/{normal}.png",
-                        functools.partial(toolbar_face, caption, pictogram, False)))
+                        Worded(functools.partial(toolbar_face, caption, pictogram, False),
+                               caption)))
         outputs.append((f"bitmaps/{hover}.png",
-                        functools.partial(toolbar_face, caption, pictogram, True)))
+                        Worded(functools.partial(toolbar_face, caption, pictogram, True),
+                               caption)))
     for bitmap, size, kind, lit in ((250, (28, 20), "minimise", False),
                                     (251, (28, 20), "minimise", True),
                                     (252, (42, 20), "close", False),
@@ -576,7 +715,7 @@ def toolbar_pictures():
         outputs.append((f"bitmaps/{bitmap}.png",
                         functools.partial(window_sign, size, kind, lit)))
     outputs.append(("bitmaps/185.png", toolbar_strip))
-    outputs.append(("bitmaps/134.png", toolbar_emblem))
+    outputs.append(("bitmaps/134.png", Worded(toolbar_emblem, SUBTITLE)))
     return outputs
 
 
@@ -597,7 +736,7 @@ def wave_layer(size, baseline, amplitude, wavelength, phase, colour, crest=None,
     return sketch.take()
 
 
-def home_picture():
+def home_picture(say):
     """Bitmap 143: the calm picture behind the client area when no pane is shown."""
     size = (1920, 879)
     width, height = size
@@ -630,12 +769,14 @@ def home_picture():
     put(home, mark, (centre_x - 84, mark_y - 84), shadow=((0, 6), 8, (20, 50, 100, 100)))
     home.alpha_composite(text_layer(size, (centre_x, 470), PROGRAM_NAME,
                                     font(SANS_BOLD, 88), (20, 50, 98, 255)))
-    home.alpha_composite(text_layer(size, (centre_x, 540), SUBTITLE,
-                                    font(SANS, 30), (70, 102, 142, 255)))
+    subtitle = say(SUBTITLE)
+    home.alpha_composite(text_layer(size, (centre_x, 540), subtitle,
+                                    fitted_font(SANS, 30, subtitle, width - 400),
+                                    (70, 102, 142, 255)))
     return png_bytes(home.convert("RGB"))
 
 
-def splash_picture():
+def splash_picture(say):
     """Bitmap 130: the picture shown for two seconds at start-up."""
     size = (624, 259)
     width, height = size
@@ -654,16 +795,19 @@ def splash_picture():
     splash.alpha_composite(text_layer(size, (text_x, 100), PROGRAM_NAME,
                                       font(SANS_BOLD, 50), (255, 255, 255, 255),
                                       anchor="ls", shadow=(0, 8, 30, 200)))
-    splash.alpha_composite(text_layer(size, (text_x + 2, 130), SUBTITLE,
-                                      font(SANS, 17), (196, 222, 250, 255), anchor="ls"))
+    subtitle = say(SUBTITLE)
+    splash.alpha_composite(text_layer(size, (text_x + 2, 130), subtitle,
+                                      fitted_font(SANS, 17, subtitle, width - 48 - text_x - 2),
+                                      (196, 222, 250, 255), anchor="ls"))
     line = Sketch(width, height)
     line.stroke([(text_x + 2, 145), (width - 48, 145)], 1.2, (128, 192, 255, 170))
     splash.alpha_composite(line.take())
     splash.alpha_composite(text_layer(size, (text_x + 2, 168), VERSION_LINE,
                                       font(SANS, 14), (225, 236, 250, 255), anchor="ls"))
 
-    notice_face = fitted_font(SANS, 12, NOTICE_LINE, width - 40)
-    splash.alpha_composite(text_layer(size, (width / 2, height - 20), NOTICE_LINE,
+    notice = say(NOTICE_LINE)
+    notice_face = fitted_font(SANS, 12, notice, width - 40)
+    splash.alpha_composite(text_layer(size, (width / 2, height - 20), notice,
                                       notice_face, (236, 242, 250, 255),
                                       shadow=(0, 8, 30, 200)))
     return png_bytes(splash.convert("RGB"))
@@ -671,7 +815,8 @@ def splash_picture():
 
 def screen_pictures():
     """The home picture and the splash."""
-    return [("bitmaps/143.png", home_picture), ("bitmaps/130.png", splash_picture)]
+    return [("bitmaps/143.png", Worded(home_picture, SUBTITLE)),
+            ("bitmaps/130.png", Worded(splash_picture, SUBTITLE, NOTICE_LINE))]
 
 
 # --------------------------------------------------------------------------------------
@@ -722,6 +867,8 @@ TEST_BUTTON_SIZE = (145, 45)
 TEST_CLIP_FRAME = (305, 469)
 TEST_CLIP_FRAMES = 12
 STAGE_SIZE = (207, 221)
+TEST_TITLE_WIDTH = 76      # the person tested is named from 120 pixels on
+TEST_CAPTION_WIDTH = 150   # the next box to the right begins 160 pixels further
 LEVEL_BAR_SIZE = (280, 16)
 # Fill colours of the four level bars (bitmaps 195-198, 199-202, 203-206, 207-210).
 LEVEL_BAR_COLOURS = ((238, 122, 96), (110, 200, 120), (98, 160, 236), (196, 132, 220))
@@ -733,7 +880,8 @@ def test_panel(sketch, box, caption=None):
     sketch.rectangle((x0 - 7, y0 - 7, x1 + 7, y1 + 7), TEST_PANEL_EDGE, radius=9)
     sketch.rectangle((x0 - 5, y0 - 5, x1 + 5, y1 + 5), TEST_PANEL, radius=7)
     if caption:
-        sketch.text((x0 - 4, y0 - 16), caption, SANS_BOLD, 12, TEST_CAPTION, anchor="ls")
+        sketch.text((x0 - 4, y0 - 16), caption, SANS_BOLD, 12, TEST_CAPTION, anchor="ls",
+                    max_width=TEST_CAPTION_WIDTH)
 
 
 def hand_sensor(sketch, cx, cy, width, glow=0.0):
@@ -755,19 +903,21 @@ def hand_sensor(sketch, cx, cy, width, glow=0.0):
         sketch.disc(bx - radius * 0.3, cy - radius * 0.3, radius * 0.3, (250, 252, 255, 255))
 
 
-def test_dialog_background():
+def test_dialog_background(say):
     """Bitmap 142: the test dialog's face; its boxes frame the live displays."""
     width, height = TEST_DIALOG_SIZE
     page = vertical_gradient(TEST_DIALOG_SIZE, TEST_PAGE_STOPS).convert("RGBA")
     page.alpha_composite(bar_background(width, 30, 0, BAR_HEIGHT / 30).convert("RGBA"))
     page.alpha_composite(logo_mark(22), (8, 4))
-    page.alpha_composite(text_layer(TEST_DIALOG_SIZE, (38, 21), "Test", font(SANS_BOLD, 15),
+    title = say("Test")
+    page.alpha_composite(text_layer(TEST_DIALOG_SIZE, (38, 21), title,
+                                    fitted_font(SANS_BOLD, 15, title, TEST_TITLE_WIDTH),
                                     (255, 255, 255, 255), anchor="ls"))
     s = Sketch(width, height, 2)
     test_panel(s, (16, 40, 321, 509))                       # the clip (control 1146)
     test_panel(s, (383, 52, 804, 273))                      # the wave
     test_panel(s, (841, 55, 1048, 276))                     # the stage picture
-    test_panel(s, (381, 334, 484, 380), "Contact count")    # the item counter
+    test_panel(s, (381, 334, 484, 380), say("Contact count"))  # the item counter
     test_panel(s, (345, 400, 495, 495))                     # left gauge
     test_panel(s, (544, 343, 829, 491))                     # the trace
     test_panel(s, (880, 341, 1016, 387))                    # the four red digits
@@ -886,7 +1036,7 @@ def level_bar_part(colour_index, part):
     return png_bytes(piece)
 
 
-def clip_frame(phase):
+def clip_frame(phase, say):
     """One frame of the clip: the sensor held in two hands with rings of contact rising
     from its buttons. Phase 0 is the still picture shown before a test."""
     width, height = TEST_CLIP_FRAME
@@ -909,19 +1059,19 @@ def clip_frame(phase):
         s.ellipse((hx - 34, cy - 40, hx + 34, cy + 66), (230, 190, 160, 255))
         s.ellipse((hx - side * 26 - 12, cy - 30, hx - side * 26 + 12, cy - 4),
                   (244, 214, 192, 255))
-    s.text((cx, 60), "Hold both", SANS_BOLD, 24, (235, 244, 255, 255))
-    s.text((cx, 92), "silver buttons", SANS_BOLD, 24, (235, 244, 255, 255))
+    for y, line in ((60, "Hold both"), (92, "silver buttons")):
+        s.text((cx, y), say(line), SANS_BOLD, 24, (235, 244, 255, 255), max_width=width - 20)
     frame.alpha_composite(s.take())
     return frame.convert("RGB")
 
 
-def test_clip():
+def test_clip(say):
     """The clip of control 1146 as one strip of equal frames side by side; the dialog
     shows frame 0 while idle and plays them all, repeating, during a test."""
     width, height = TEST_CLIP_FRAME
     strip = Image.new("RGB", (width * TEST_CLIP_FRAMES, height))
     for phase in range(TEST_CLIP_FRAMES):
-        strip.paste(clip_frame(phase), (phase * width, 0))
+        strip.paste(clip_frame(phase, say), (phase * width, 0))
     return png_bytes(strip)
 
 
@@ -930,15 +1080,16 @@ def stage_base(title):
     picture = vertical_gradient(STAGE_SIZE, ((0.0, (246, 249, 253)),
                                              (1.0, (222, 232, 245)))).convert("RGBA")
     picture.alpha_composite(text_layer(STAGE_SIZE, (width / 2, 200), title,
-                                       font(SANS_BOLD, 17), (30, 60, 104, 255)))
+                                       fitted_font(SANS_BOLD, 17, title, width - 12),
+                                       (30, 60, 104, 255)))
     return picture
 
 
-def stage_ring(stage, spin=None):
+def stage_ring(stage, say, spin=None):
     """Stage 1 to 10: a ring filled to stage tenths, optionally with a bright spot
     running round it (`spin` from 0 to 1). The last stage lasts until the test ends, so the
     picture counts stages rather than claiming a finished percentage."""
-    picture = stage_base(f"Stage {stage} of 10")
+    picture = stage_base(say("Stage %1 of 10").replace("%1", str(stage)))
     width, _ = STAGE_SIZE
     s = Sketch(*STAGE_SIZE)
     cx, cy, r = width / 2, 92, 62
@@ -952,9 +1103,9 @@ def stage_ring(stage, spin=None):
     return picture.convert("RGB")
 
 
-def stage_figure(female, pulse):
+def stage_figure(female, pulse, say):
     """The final picture: a figure in a ring of light with a check mark, female or male."""
-    picture = stage_base("Complete")
+    picture = stage_base(say("Complete"))
     width, _ = STAGE_SIZE
     s = Sketch(*STAGE_SIZE)
     cx, cy = width / 2, 92
@@ -976,8 +1127,8 @@ def stage_figure(female, pulse):
     return picture.convert("RGB")
 
 
-def stage_ready():
-    picture = stage_base("Ready")
+def stage_ready(say):
+    picture = stage_base(say("Ready"))
     s = Sketch(*STAGE_SIZE)
     hand_sensor(s, STAGE_SIZE[0] / 2, 92, 150)
     picture.alpha_composite(s.take())
@@ -999,19 +1150,19 @@ def jpeg_bytes(picture):
     return buffer.getvalue()
 
 
-def stage_picture(number):
+def stage_picture(number, say):
     """Image/NN-2.000: the test's stage pictures. The program tells the formats apart by
     their contents, so the names keep one extension: 00 is a PNG, the odd stages and the
     final pictures are animated GIFs, the even stages are JPEGs."""
     if number == 0:
-        return png_bytes(stage_ready())
+        return png_bytes(stage_ready(say))
     if number in (11, 12):
-        frames = [stage_figure(number == 12, (1 - math.cos(2 * math.pi * i / 6)) / 2)
+        frames = [stage_figure(number == 12, (1 - math.cos(2 * math.pi * i / 6)) / 2, say)
                   for i in range(6)]
         return gif_bytes(frames, 150)
     if number % 2 == 1:
-        return gif_bytes([stage_ring(number, i / 8) for i in range(8)], 120)
-    return jpeg_bytes(stage_ring(number))
+        return gif_bytes([stage_ring(number, say, i / 8) for i in range(8)], 120)
+    return jpeg_bytes(stage_ring(number, say))
 
 
 def beep_sound():
@@ -1043,12 +1194,12 @@ def beep_sound():
 
 def testing_pictures():
     """Everything the test dialog shows or plays."""
-    outputs = [("bitmaps/142.png", test_dialog_background),
+    outputs = [("bitmaps/142.png", Worded(test_dialog_background, "Test", "Contact count")),
                ("bitmaps/141.png", test_tip_picture),
                ("bitmaps/194.png", functools.partial(test_button_face, "normal")),
                ("bitmaps/227.png", functools.partial(test_button_face, "pressed")),
                ("bitmaps/228.png", functools.partial(test_button_face, "disabled")),
-               ("bitmaps/clip185.png", test_clip)]
+               ("bitmaps/clip185.png", Worded(test_clip, "Hold both", "silver buttons"))]
     for number, kind in enumerate(("start", "cancel", "save", "exit")):
         outputs.append((f"icons/{186 + number}.png", functools.partial(test_icon, kind, False)))
         outputs.append((f"icons/{190 + number}.png", functools.partial(test_icon, kind, True)))
@@ -1057,8 +1208,9 @@ def testing_pictures():
             outputs.append((f"bitmaps/{195 + 4 * bar + offset}.png",
                             functools.partial(level_bar_part, bar, part)))
     for number in range(13):
+        title = "Ready" if number == 0 else "Complete" if number > 10 else "Stage %1 of 10"
         outputs.append((f"stage/Image/{number:02d}-2.000",
-                        functools.partial(stage_picture, number)))
+                        Worded(functools.partial(stage_picture, number), title)))
     outputs.append(("stage/didi.wav", beep_sound))
     return outputs
 
@@ -1186,7 +1338,7 @@ def basic_info_picture():
     return png_bytes(picture)
 
 
-def person_form_side():
+def person_form_side(say):
     """Bitmap 138: the dark blue band along the left side of the person form (150 x 380),
     with the program mark and name, two figures beside a height rule and quiet waves."""
     size = (150, 380)
@@ -1206,8 +1358,10 @@ def person_form_side():
     band.alpha_composite(text_layer(size, (width / 2, 112), PROGRAM_NAME,
                                     fitted_font(SANS_BOLD, 22, PROGRAM_NAME, width - 20),
                                     (255, 255, 255, 255), shadow=(0, 10, 35, 190)))
-    band.alpha_composite(text_layer(size, (width / 2, 134), "Personal data",
-                                    font(SANS, 11), (200, 222, 248, 255)))
+    caption = say("Personal data")
+    band.alpha_composite(text_layer(size, (width / 2, 134), caption,
+                                    fitted_font(SANS, 11, caption, width - 16),
+                                    (200, 222, 248, 255)))
 
     s = Sketch(width, height)
     s.stroke([(34, 146), (116, 146)], 1.0, (128, 192, 255, 160))
@@ -1226,7 +1380,7 @@ def person_pictures():
     outputs = [(f"icons/{icon}.png", functools.partial(tree_icon, kind))
                for icon, kind in ((156, "female"), (157, "group"), (158, "male"))]
     outputs += [("bitmaps/136.png", basic_info_picture),
-                ("bitmaps/138.png", person_form_side),
+                ("bitmaps/138.png", Worded(person_form_side, "Personal data")),
                 ("bitmaps/133.png", person_progress_picture)]
     return outputs
 
@@ -1242,7 +1396,7 @@ COMPARE_FACE_SIZE = (65, 73)
 COMPARE_PLATE_SIZE = (129, 59)
 
 
-def report_title():
+def report_title(say):
     """Bitmap 139: the title above the report tree, the word "Reports" beside a stack of
     pages on the toolbar's blue."""
     width, height = REPORT_TITLE_SIZE
@@ -1255,8 +1409,10 @@ def report_title():
     for y, end in ((21, 33), (25, 33), (29, 29)):
         s.stroke([(25, y), (end, y)], 1.3, (40, 110, 200, 255))
     title.alpha_composite(s.take())
-    title.alpha_composite(text_layer(REPORT_TITLE_SIZE, (50, 30), "Reports",
-                                     font(SANS_BOLD, 19), (255, 255, 255, 255),
+    words = say("Reports")
+    title.alpha_composite(text_layer(REPORT_TITLE_SIZE, (50, 30), words,
+                                     fitted_font(SANS_BOLD, 19, words, width - 58),
+                                     (255, 255, 255, 255),
                                      anchor="ls", shadow=(0, 10, 35, 200)))
     line = Sketch(width, height)
     line.stroke([(51, 36), (150, 36)], 1.2, (128, 192, 255, 190))
@@ -1346,7 +1502,8 @@ def compare_plate():
 def viewing_pictures():
     """The report pane's title, tree icon and composite button; the comparison pane's
     plates, buttons and icons."""
-    outputs = [("bitmaps/139.png", report_title), ("icons/159.png", report_tree_icon)]
+    outputs = [("bitmaps/139.png", Worded(report_title, "Reports")),
+               ("icons/159.png", report_tree_icon)]
     for bitmap, kind in ((216, "normal"), (217, "hover"), (218, "pressed")):
         outputs.append((f"bitmaps/{bitmap}.png", functools.partial(composite_face, kind)))
     outputs.append(("bitmaps/220.png", compare_plate))
@@ -1492,24 +1649,36 @@ FAMILIES = (
 )
 
 
-def registry():
-    """Every output path with the function that makes its bytes, in a stable order."""
+def registry(catalogue_dir=CATALOGUE_DIR):
+    """Every output path with the function that makes its bytes, in a stable order: a
+    picture with words in English, then its variants in the languages of `catalogue_dir`
+    that translate one of its words."""
     outputs = {}
+
+    def add(path, maker):
+        if path in outputs:
+            raise ValueError(f"{path} is made by two families")
+        if path.startswith("/") or ".." in path.split("/") or "\\" in path:
+            raise ValueError(f"{path} is not a plain relative path")
+        outputs[path] = maker
+
     for family in FAMILIES:
         for path, maker in family():
-            if path in outputs:
-                raise ValueError(f"{path} is made by two families")
-            if path.startswith("/") or ".." in path.split("/") or "\\" in path:
-                raise ValueError(f"{path} is not a plain relative path")
-            outputs[path] = maker
+            if not isinstance(maker, Worded):
+                add(path, maker)
+                continue
+            add(path, maker.maker(ENGLISH))
+            for language in station_languages(catalogue_dir):
+                if maker.translated_in(language):
+                    add(language_path(path, language.code), maker.maker(language))
     return outputs
 
 
-def write_all(outdir):
+def write_all(outdir, catalogue_dir=CATALOGUE_DIR):
     """Writes every output under `outdir`; each file is replaced as a whole."""
     outdir = Path(outdir)
     (outdir / "stage").mkdir(parents=True, exist_ok=True)
-    for path, maker in registry().items():
+    for path, maker in registry(catalogue_dir).items():
         target = outdir / path
         target.parent.mkdir(parents=True, exist_ok=True)
         partial = target.with_name(target.name + ".part")
@@ -1522,11 +1691,14 @@ def main(argv):
     group = parser.add_mutually_exclusive_group(required=True)
     group.add_argument("--list", action="store_true", help="print every output path")
     group.add_argument("outdir", nargs="?", help="folder to write the outputs into")
+    parser.add_argument("--catalogues", default=CATALOGUE_DIR, type=Path,
+                        help="folder of the halvoret_<code>.ts catalogues the words of the "
+                             "pictures are taken from (default: the sources' translations/)")
     args = parser.parse_args(argv)
     if args.list:
-        sys.stdout.write("".join(path + "\n" for path in registry()))
+        sys.stdout.write("".join(path + "\n" for path in registry(args.catalogues)))
     else:
-        write_all(args.outdir)
+        write_all(args.outdir, args.catalogues)
     return 0
 
 

@@ -7,12 +7,16 @@
 The sizes below are fixed by the windows and pages that show the pictures; they are listed
 here on their own, not taken from the script, so a picture drawn at the wrong size is caught.
 A picture's format follows its file name (.png, .jpg, .gif). The help page's own pictures
-(resources/help/*.png, screenshots) are checked through the page that shows them.
+(resources/help/*.png, screenshots) are checked through the page that shows them. A picture
+with words may have variants in the catalogues' languages (bitmaps/232.de.png): each is
+checked against its English picture.
 """
 
 import argparse
 import html.parser
+import importlib.util
 import io
+import re
 import subprocess
 import sys
 import tempfile
@@ -93,6 +97,25 @@ GRADES = (
 )
 
 
+# A variant in a language: the language's code before the picture's last extension.
+VARIANT = re.compile(
+    r"^(?P<stem>.+/[^/]+)\.(?P<code>[a-z]{2}(?:_[A-Z]{2})?)\.(?P<suffix>[^./]+)$")
+
+
+def english_path(path):
+    """The English picture a language variant stands for; `path` itself for English."""
+    found = VARIANT.match(path)
+    return f"{found['stem']}.{found['suffix']}" if found else path
+
+
+def load_script():
+    """make_assets.py as a module, to draw single pictures from scratch catalogues."""
+    spec = importlib.util.spec_from_file_location("make_assets", ARGS.script)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def listed_paths():
     result = subprocess.run([sys.executable, ARGS.script, "--list"], check=True,
                             capture_output=True, text=True)
@@ -115,7 +138,7 @@ class ListingTest(unittest.TestCase):
                 self.assertNotIn("..", path.split("/"))
                 self.assertRegex(path, r"^(bitmaps|icons|stage)/")
         self.assertEqual(set(EXPECTED_SIZES) - set(paths), set(), "pictures not drawn")
-        compiled = {p for p in paths if not p.startswith("stage/")}
+        compiled = {english_path(p) for p in paths if not p.startswith("stage/")}
         self.assertEqual(compiled - set(EXPECTED_SIZES), set(),
                          "pictures without a known size: add them to EXPECTED_SIZES")
 
@@ -177,6 +200,73 @@ class PictureTest(unittest.TestCase):
         self.assertGreater(red, 2 * max(green, blue))
         red, green, blue = ImageStat.Stat(self.open("bitmaps/252.png").convert("RGB")).mean
         self.assertLess(red, blue, "the normal close sign sits on the blue bar")
+
+
+SCRATCH_CATALOGUE = """<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="xx">
+<context>
+    <name>hv</name>
+    <message><source>Home</source><translation>Casa</translation></message>
+    <message><source>Reports</source><translation>\u62a5\u544a</translation></message>
+    <message><source>Exit</source><translation type="unfinished">Salida</translation></message>
+    <message><source>Help</source><translation></translation></message>
+    <message><source>Backup</source><translation type="vanished">Copia</translation></message>
+</context>
+<context>
+    <name>CBtnsBar</name>
+    <message><source>Dossier</source><translation>Expediente</translation></message>
+</context>
+</TS>
+"""
+
+
+class LanguageVariantTest(unittest.TestCase):
+    def test_variants_are_in_catalogue_languages_and_keep_their_picture_shape(self):
+        paths = listed_paths()
+        catalogues = Path(ARGS.script).resolve().parent.parent / "translations"
+        codes = {p.stem[len("halvoret_"):] for p in catalogues.glob("halvoret_*.ts")}
+        base = Path(ARGS.assets)
+        for path in paths:
+            found = VARIANT.match(path)
+            if not found:
+                continue
+            with self.subTest(path=path):
+                self.assertIn(found["code"], codes)
+                english = english_path(path)
+                self.assertIn(english, paths)
+                with Image.open(base / path) as variant, Image.open(base / english) as picture:
+                    self.assertEqual((variant.format, variant.size),
+                                     (picture.format, picture.size))
+
+    def test_only_finished_translations_of_the_words_make_variants(self):
+        script = load_script()
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "halvoret_xx.ts").write_text(SCRATCH_CATALOGUE, encoding="utf-8")
+            outputs = script.registry(Path(folder))
+            variants = {p for p in outputs if VARIANT.match(p)}
+            # Home's two faces and the report pane's title; neither the unfinished, empty or
+            # vanished entries nor a window's own text of the same words
+            self.assertEqual(variants, {"bitmaps/232.xx.png", "bitmaps/242.xx.png",
+                                        "bitmaps/139.xx.png"})
+            for path in sorted(variants):
+                with self.subTest(path=path):
+                    drawn = outputs[path]()
+                    english = outputs[english_path(path)]()
+                    self.assertNotEqual(drawn, english)
+                    with Image.open(io.BytesIO(drawn)) as variant:
+                        self.assertEqual(variant.size, EXPECTED_SIZES[english_path(path)])
+
+    def test_a_word_the_list_lacks_is_refused(self):
+        script = load_script()
+        cases = (
+            ("not in the C++ list", script.Worded(lambda say: say("Nonsense"), "Nonsense")),
+            ("not named by its picture", script.Worded(lambda say: say("Home"), "Exit")),
+        )
+        for name, picture in cases:
+            with self.subTest(case=name):
+                with self.assertRaises(ValueError):
+                    picture.maker(script.ENGLISH)()
 
 
 def near(colour, other, tolerance):

@@ -267,7 +267,7 @@ bool CTesting::InitDialog() {
     const std::string heading = m_pRun->PersonHeading(hv::OleNow());
     m_pLabels->SetPerson(QString::fromStdString(heading));
     setWindowTitle(UiFilled(hv::texts::kTestingTitle, {heading}));
-    m_pClip->Open(QPixmap(QString::fromLatin1(kClipPicture)), kClipFrameWidth);
+    m_pClip->Open(QPixmap(LocalPicturePath(QString::fromLatin1(kClipPicture))), kClipFrameWidth);
     ShowStageImage(hv::TestRun::kIdleStage);
     m_pRun->StartPolling();
     m_bInitialised = true;
@@ -405,7 +405,8 @@ void CTesting::OnDisplayTick() {
 }
 
 void CTesting::ShowStageImage(int picture) {
-    const QString path = QString::fromStdString(hv::TestRun::StagePicturePath(picture));
+    const QString path =
+        LocalPicturePath(QString::fromStdString(hv::TestRun::StagePicturePath(picture)));
     if (!m_pStagePicture->Load(path))
         return; // a missing or unreadable picture leaves the last one shown
     m_pStagePicture->Draw();

@@ -12,7 +12,7 @@ namespace {
 
 // The title band: the person tested right of the dialog's title, the demonstration notice
 // (when there is one) at its right end.
-constexpr int kPersonLeft = 84;
+constexpr int kPersonLeft = 120; // the dialog's title, in any language, ends before it
 constexpr int kBandTop = 3;
 constexpr int kBandHeight = 24;
 constexpr int kBandRight = 1056;
