@@ -258,37 +258,45 @@ bool RemoveDatabaseCompanions(const fs::path& database, std::string& error) {
     return true;
 }
 
+#ifndef _WIN32
+namespace {
+
+// Opens path for reading, hands it to sync (fsync, syncfs) and closes it. False with the
+// reason when a step failed.
+bool SyncThrough(const fs::path& path, int (*sync)(int), std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && sync(fd) == 0;
+    const int savedErrno = errno;
+    if (fd >= 0)
+        ::close(fd);
+    errno = savedErrno;
+    if (!ok)
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1 to the disk: %2")),
+                                {path.string(), ErrnoText()});
+    return ok;
+}
+
+} // namespace
+#endif
+
 bool SyncFile(const fs::path& file, std::string& error) {
 #ifdef _WIN32
     std::FILE* stream = _wfopen(file.c_str(), L"r+b");
     const bool ok = stream && std::fflush(stream) == 0 && _commit(_fileno(stream)) == 0;
     if (stream)
         std::fclose(stream);
-#else
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    if (fd >= 0)
-        ::close(fd);
-    errno = savedErrno;
-#endif
     if (!ok)
         error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1 to the disk: %2")),
                                 {file.string(), ErrnoText()});
     return ok;
+#else
+    return SyncThrough(file, ::fsync, error);
+#endif
 }
 
 bool SyncFileSystem(const fs::path& path, std::string& error) {
 #ifdef __linux__
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
-    const int savedErrno = errno;
-    if (fd >= 0)
-        ::close(fd);
-    errno = savedErrno;
-    if (!ok)
-        error = "cannot write " + path.string() + " to the disk: " + ErrnoText();
-    return ok;
+    return SyncThrough(path, ::syncfs, error);
 #else
     (void)path;
     (void)error;
