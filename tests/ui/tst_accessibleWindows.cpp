@@ -1,11 +1,15 @@
 // Every window of the program as assistive technology meets it: each control that takes the
 // keyboard focus has a name, and Tab from the first control reaches every control and comes
-// back to the first (no control keeps the focus to itself).
+// back to the first (no control keeps the focus to itself). And every window shows its texts
+// whole, in the language HALVORET_TEST_LANGUAGE names (de, es, zh_CN; English without it).
 
 #include "RecordingSink.h"
+#include "StationTranslator.h"
 #include "TestDatabase.h"
+#include "TextFit.h"
 #include "VirtualScheduler.h"
 #include "access/Session.h"
+#include "common/StationSettings.h"
 #include "testing/CHidDevice.h"
 #include "testing/SimulatedHid.h"
 #include "ui/access/CDlgSignIn.h"
@@ -39,6 +43,7 @@
 #include "ui/viewing/CChildPara.h"
 #include "ui/viewing/CChildReport.h"
 #include "ui/viewing/CFullPage.h"
+#include "ui/widgets/ButtonTextFit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -192,6 +197,8 @@ private slots:
     void tabReachesEveryControlAndReturns();
     void gaugeAndWaveReadTheirValues();
     void testDisplaysAreNamedGraphics();
+    void everyTextFits_data() { WindowRows(); }
+    void everyTextFits();
 
 private:
     static void WindowRows();
@@ -205,10 +212,21 @@ private:
 
 void TestAccessibleWindows::initTestCase() {
     QApplication::setQuitOnLastWindowClosed(false);
+    // As the program's start does: longer texts get a smaller font where they must.
+    ButtonTextFit::Install();
 }
 
 void TestAccessibleWindows::init() {
     m_installation = std::make_unique<hv::test::TestInstallation>();
+    // The station's language, as an operator sets it, from the staged catalogues.
+    const QString language = qEnvironmentVariable("HALVORET_TEST_LANGUAGE");
+    std::string error;
+    if (!language.isEmpty() &&
+        !hv::WriteStationSetting("General", "Language", language.toStdString(), error))
+        QFAIL(error.c_str());
+    const std::string note =
+        InstallStationLanguage(QStringLiteral(HALVORET_STAGE_DIR "/translations"));
+    QVERIFY2(note.empty(), note.c_str());
     m_sink = std::make_unique<hv::test::RecordingSink>();
     m_bus = std::make_unique<hv::SimulatedHidBus>();
     m_bus->AddDevice(hv::CHidDevice::kSensorVendorId, hv::CHidDevice::kSensorProductId);
@@ -350,6 +368,19 @@ void TestAccessibleWindows::testDisplaysAreNamedGraphics() {
     }
     QCOMPARE(readings[QStringLiteral("Level 1")], QStringLiteral("%1%").arg(dialog.LevelBars()[0]));
     QCOMPARE(readings[QStringLiteral("Counter")], QString::number(dialog.ItemCounter()));
+}
+
+void TestAccessibleWindows::everyTextFits() {
+    std::unique_ptr<QWidget> window = OpenWindow();
+    QVERIFY(window);
+    // A pane shown by itself gets the room the frame gives it on the smaller operator screen
+    // (1366 x 768 less the toolbar and the status strip); dialogs keep their own size.
+    if (!qobject_cast<QDialog*>(window.get())) {
+        window->resize(window->size().expandedTo(QSize(1100, 600)));
+        QCoreApplication::processEvents();
+    }
+    const QStringList cut = text_fit::CutTexts(window.get());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
 }
 
 QTEST_MAIN(TestAccessibleWindows)

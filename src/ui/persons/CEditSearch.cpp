@@ -4,6 +4,7 @@
 #include "data/StringTable.h"
 #include "persons/PersonSearch.h"
 #include "ui/persons/PersonFormParts.h"
+#include "ui/widgets/ColumnWidths.h"
 #include "ui/widgets/UiText.h"
 
 #include <QButtonGroup>
@@ -95,15 +96,8 @@ CEditSearch::CEditSearch(QWidget* parent) : QDialog(parent) {
                                           UiText(hv::ids::ColHeight), UiText(hv::ids::ColWeight),
                                           UiText(hv::ids::ColMobile)});
     m_results->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const int widths[] = {20, 0, 60, 40, 80, 60, 60, 80};
     // A column is never narrower than its heading, whose words are longer in some languages.
-    const QFontMetrics heading(m_results->horizontalHeader()->font());
-    for (int column = 0; column < 8; ++column) {
-        const QString title = m_results->horizontalHeaderItem(column)->text();
-        const int needed = title.isEmpty() ? 0 : heading.horizontalAdvance(title) + 12;
-        m_results->setColumnWidth(column,
-                                  widths[column] > 0 ? std::max(widths[column], needed) : 0);
-    }
+    SetColumnWidths(*m_results, {20, 0, 60, 40, 80, 60, 60, 80});
     // Names and numbers are often wider than their columns: the mobile number gets the
     // width it needs and the name takes the room that is left.
     m_results->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);

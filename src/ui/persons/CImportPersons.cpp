@@ -3,6 +3,7 @@
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "l10n/Translate.h"
+#include "ui/widgets/ColumnWidths.h"
 #include "ui/widgets/UiText.h"
 
 #include <QAbstractTableModel>
@@ -137,9 +138,7 @@ CImportPersons::CImportPersons(const QString& file, int groupId, const QString& 
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(22);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {50, 80, 200, 40, 90, 60, 60};
-    for (int c = 0; c < 7; ++c)
-        m_table->setColumnWidth(c, widths[c]);
+    SetColumnWidths(*m_table, {50, 80, 200, 40, 90, 60, 60});
     m_buttons = new QDialogButtonBox(this);
     m_import =
         m_buttons->addButton(UiText(hv::texts::kImportValidRows), QDialogButtonBox::AcceptRole);
