@@ -15,8 +15,7 @@ std::optional<DocumentPlan> WholeTestPlan(std::int32_t measId) {
     plan.title = texts::FillText(Tr(texts::kWholeTestTitle), {std::to_string(measId)});
     plan.parts.push_back({std::string(Tr(texts::kCompositeTitle)), PageFile(CompositePageName())});
     for (const ReportListEntry& entry : *entries)
-        plan.parts.push_back(
-            {entry.reportName, PageFile(entry.pageName)});
+        plan.parts.push_back({entry.reportName, PageFile(entry.pageName)});
     return plan;
 }
 
