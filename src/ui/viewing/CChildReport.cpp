@@ -331,7 +331,8 @@ void CChildReport::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int cx = event->size().width();
     const int cy = event->size().height();
-    const ButtonRows rows = ButtonRowsFor(cx, static_cast<int>(m_buttons.size()));
+    const int buttonWidth = ButtonWidth();
+    const ButtonRows rows = ButtonRowsFor(cx, static_cast<int>(m_buttons.size()), buttonWidth);
     m_nBandTop = cy - kButtonBand - (rows.rows - 1) * kButtonRow;
     m_pFrame->setGeometry(5, 5, 210, cy - 10);
     m_pTitle->setGeometry(6, 6, 208, 45);
@@ -342,25 +343,41 @@ void CChildReport::resizeEvent(QResizeEvent* event) {
         const int row = i / rows.perRow;
         const int column = i % rows.perRow;
         m_buttons[i]->setGeometry(rows.left + column * rows.step,
-                                  m_nBandTop + 13 + row * kButtonRow, kButtonWidth, 30);
+                                  m_nBandTop + 13 + row * kButtonRow, buttonWidth, 30);
     }
 }
 
-// The buttons stand 160 pixels apart from 260 on. Where the band is too narrow for that,
-// they close up from the band's left edge, and where one row cannot hold them all at a
-// small gap, they go on in further rows of about equal length, the band growing upwards.
-CChildReport::ButtonRows CChildReport::ButtonRowsFor(int width, int count) {
-    constexpr ButtonRows kRoomy{1, 0, 260, 160};
+int CChildReport::ButtonWidth() const {
+    const QFontMetrics metrics(BoldFont(font(), kBoldPixelSize));
+    int widest = kButtonWidth;
+    for (const QPushButton* button : m_buttons) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&')); // a mnemonic's mark takes no room
+        // A text wider than the button gets its own width and the room the button's frame
+        // takes on both sides; the English texts fit as they are.
+        const int needed = metrics.horizontalAdvance(text);
+        if (needed > kButtonWidth)
+            widest = std::max(widest, needed + 16);
+    }
+    return widest;
+}
+
+// The buttons stand 160 pixels apart from 260 on (further apart where longer texts make them
+// wider). Where the band is too narrow for that, they close up from the band's left edge,
+// and where one row cannot hold them all at a small gap, they go on in further rows of about
+// equal length, the band growing upwards.
+CChildReport::ButtonRows CChildReport::ButtonRowsFor(int width, int count, int buttonWidth) {
     constexpr int kBandLeft = 230;
     constexpr int kRightMargin = 20;
     constexpr int kSmallestGap = 6;
-    if (count < 2 || kRoomy.left + (count - 1) * kRoomy.step + kButtonWidth + kRightMargin <= width)
-        return {1, std::max(count, 1), kRoomy.left, kRoomy.step};
-    const int room = std::max(kButtonWidth, width - kBandLeft - kRightMargin);
-    const int fit = std::clamp((room + kSmallestGap) / (kButtonWidth + kSmallestGap), 1, count);
+    const ButtonRows roomy{1, 0, 260, std::max(160, buttonWidth + 30)};
+    if (count < 2 || roomy.left + (count - 1) * roomy.step + buttonWidth + kRightMargin <= width)
+        return {1, std::max(count, 1), roomy.left, roomy.step};
+    const int room = std::max(buttonWidth, width - kBandLeft - kRightMargin);
+    const int fit = std::clamp((room + kSmallestGap) / (buttonWidth + kSmallestGap), 1, count);
     const int rows = (count + fit - 1) / fit;
     const int perRow = (count + rows - 1) / rows;
-    const int step = perRow < 2 ? 0 : std::min(kRoomy.step, (room - kButtonWidth) / (perRow - 1));
+    const int step = perRow < 2 ? 0 : std::min(roomy.step, (room - buttonWidth) / (perRow - 1));
     return {rows, perRow, kBandLeft, step};
 }
 

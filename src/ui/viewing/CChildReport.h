@@ -73,7 +73,10 @@ private:
         int left;
         int step;
     };
-    static ButtonRows ButtonRowsFor(int width, int count);
+    static ButtonRows ButtonRowsFor(int width, int count, int buttonWidth);
+    // The width every button of the band gets: kButtonWidth, or what the widest text needs
+    // where a translation is longer.
+    int ButtonWidth() const;
 
     void CreateControls();
     QPushButton* AddButton(int id, const QString& text, void (CChildReport::*handler)());
