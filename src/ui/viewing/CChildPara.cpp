@@ -140,12 +140,27 @@ void CChildPara::resizeEvent(QResizeEvent* event) {
     m_pLowerLabel->setGeometry(20, r - 20, 126, 20);
     m_pUpperDate->setGeometry(23, q + 3, 120, 20);
     m_pLowerDate->setGeometry(23, r + 3, 120, 20);
-    m_pUpper->setGeometry(150, 1, cx - 240, h);
-    m_pLower->setGeometry(150, h + 4, cx - 240, h);
-    m_pFrame->setGeometry(cx - 84, 10, 81, 276);
+    // The side column grows to the left where a translated button text needs it.
+    const int extra = SideColumnExtra();
+    m_pUpper->setGeometry(150, 1, cx - 240 - extra, h);
+    m_pLower->setGeometry(150, h + 4, cx - 240 - extra, h);
+    m_pFrame->setGeometry(cx - 84 - extra, 10, 81 + extra, 276);
     int y = 22;
     for (CBtnIcon* button : m_buttons) {
-        button->setGeometry(cx - 76, y, 65, 73);
+        button->setGeometry(cx - 76 - extra, y, 65 + extra, 73);
         y += 88;
     }
+}
+
+int CChildPara::SideColumnExtra() const {
+    constexpr int kButtonWidth = 65;
+    int widest = 0;
+    for (const CBtnIcon* button : m_buttons) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&')); // a mnemonic's mark takes no room
+        widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+    }
+    // The English texts fit the buttons as they are; a wider text gets a little room on
+    // both sides.
+    return widest > kButtonWidth ? widest + 8 - kButtonWidth : 0;
 }

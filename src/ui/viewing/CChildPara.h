@@ -36,6 +36,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // How many pixels wider than its English width the button column must be for the
+    // longest button text.
+    int SideColumnExtra() const;
     void CreateControls();
     CBtnIcon* AddButton(int id, const QString& text, int icon, void (CChildPara::*handler)());
     QLabel* AddLabel(int id, const QString& text, int pixelHeight, const QColor& colour);
