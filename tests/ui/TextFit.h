@@ -5,6 +5,8 @@
 // often longer than the English (German) or of another script (Chinese); the walkthrough
 // asks this of every window it passes through, in every language.
 
+#include "ui/widgets/DrawnText.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -24,13 +26,6 @@ inline QString Drawn(QString text) {
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text;
-}
-
-inline int Widest(const QFontMetrics& metrics, const QString& text) {
-    int widest = 0;
-    for (const QString& line : Drawn(text).split(QLatin1Char('\n')))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest;
 }
 
 inline QString Where(const QWidget* widget, const QString& text) {
@@ -68,7 +63,7 @@ inline void CheckLabel(const QLabel* label, QStringList& cut) {
         document.setHtml(text);
         needed = static_cast<int>(document.idealWidth());
     } else {
-        needed = Widest(label->fontMetrics(), text);
+        needed = DrawnTextWidth(label->fontMetrics(), text);
     }
     const int room =
         label->contentsRect().width() - 2 * label->margin() - std::max(label->indent(), 0);
@@ -80,7 +75,7 @@ inline void CheckButton(const QAbstractButton* button, QStringList& cut) {
     const QString text = button->text();
     if (text.isEmpty())
         return;
-    int needed = Widest(button->fontMetrics(), text);
+    int needed = DrawnTextWidth(button->fontMetrics(), text);
     if (!button->icon().isNull())
         needed += button->iconSize().width() + 4;
     if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
@@ -92,7 +87,7 @@ inline void CheckButton(const QAbstractButton* button, QStringList& cut) {
 inline void CheckTabs(const QTabBar* tabs, QStringList& cut) {
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->isTabVisible(i) &&
-            Widest(tabs->fontMetrics(), tabs->tabText(i)) > tabs->tabRect(i).width())
+            DrawnTextWidth(tabs->fontMetrics(), tabs->tabText(i)) > tabs->tabRect(i).width())
             cut << Where(tabs, tabs->tabText(i));
 }
 
@@ -104,7 +99,7 @@ inline void CheckHeader(const QHeaderView* header, QStringList& cut) {
             continue;
         const QString text =
             header->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
-        if (!text.isEmpty() && Widest(header->fontMetrics(), text) > header->sectionSize(i))
+        if (!text.isEmpty() && DrawnTextWidth(header->fontMetrics(), text) > header->sectionSize(i))
             cut << Where(header, text);
     }
 }
@@ -126,7 +121,7 @@ inline QStringList CutTexts(const QWidget* window) {
             CheckHeader(header, cut);
         else if (const auto* group = qobject_cast<const QGroupBox*>(widget);
                  group && !group->title().isEmpty() &&
-                 Widest(group->fontMetrics(), group->title()) > group->width())
+                 DrawnTextWidth(group->fontMetrics(), group->title()) > group->width())
             cut << Where(group, group->title());
     }
     return cut;

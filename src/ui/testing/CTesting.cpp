@@ -15,6 +15,7 @@
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/CPictureEx.h"
 #include "ui/widgets/DisplayAccessible.h"
+#include "ui/widgets/DrawnText.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/UiText.h"
 #include "ui/widgets/WindowPlacement.h"
@@ -84,8 +85,7 @@ QFont FittingButtonFont(QFont font, std::initializer_list<const CBtnIcon*> butto
     for (; font.pixelSize() > kSmallestButtonFontPixels; font.setPixelSize(font.pixelSize() - 1)) {
         const QFontMetrics metrics(font);
         const bool fits = std::all_of(buttons.begin(), buttons.end(), [&](const CBtnIcon* b) {
-            const QString shown = QString(b->text()).remove(QLatin1Char('&'));
-            return metrics.horizontalAdvance(shown) <=
+            return DrawnTextWidth(metrics, b->text()) <=
                    b->TextArea().width() - 2 * kButtonTextMargin;
         });
         if (fits)

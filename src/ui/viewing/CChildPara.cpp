@@ -5,6 +5,7 @@
 #include "ui/viewing/ViewingIds.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/ControlLookup.h"
+#include "ui/widgets/DrawnText.h"
 #include "ui/widgets/Pictures.h"
 #include "viewing/ContrastPage.h"
 
@@ -155,11 +156,8 @@ void CChildPara::resizeEvent(QResizeEvent* event) {
 int CChildPara::SideColumnExtra() const {
     constexpr int kButtonWidth = 65;
     int widest = 0;
-    for (const CBtnIcon* button : m_buttons) {
-        QString text = button->text();
-        text.remove(QLatin1Char('&')); // a mnemonic's mark takes no room
-        widest = std::max(widest, fontMetrics().horizontalAdvance(text));
-    }
+    for (const CBtnIcon* button : m_buttons)
+        widest = std::max(widest, DrawnTextWidth(fontMetrics(), button->text()));
     // The English texts fit the buttons as they are; a wider text gets a little room on
     // both sides.
     return widest > kButtonWidth ? widest + 8 - kButtonWidth : 0;

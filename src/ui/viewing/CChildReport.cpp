@@ -14,6 +14,7 @@
 #include "ui/viewing/ViewingIds.h"
 #include "ui/widgets/CBtnIcon.h"
 #include "ui/widgets/ControlLookup.h"
+#include "ui/widgets/DrawnText.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/RoleGate.h"
@@ -351,11 +352,9 @@ int CChildReport::ButtonWidth() const {
     const QFontMetrics metrics(BoldFont(font(), kBoldPixelSize));
     int widest = kButtonWidth;
     for (const QPushButton* button : m_buttons) {
-        QString text = button->text();
-        text.remove(QLatin1Char('&')); // a mnemonic's mark takes no room
         // A text wider than the button gets its own width and the room the button's frame
         // takes on both sides; the English texts fit as they are.
-        const int needed = metrics.horizontalAdvance(text);
+        const int needed = DrawnTextWidth(metrics, button->text());
         if (needed > kButtonWidth)
             widest = std::max(widest, needed + 16);
     }

@@ -1,5 +1,7 @@
 #include "ui/widgets/ButtonTextFit.h"
 
+#include "ui/widgets/DrawnText.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,17 +17,9 @@ constexpr const char* kGivenSize = "halvoretGivenFontSize";
 constexpr qreal kLeastPointSize = 7.0;
 constexpr qreal kLeastPixelSize = 9.0;
 
-// The width of the widest line of a text as drawn (a mnemonic's "&" takes no room), and of
-// an icon beside it.
+// The width of a text as drawn, and of an icon beside it.
 int TextWidth(const QFont& font, const QString& shown, const QIcon& icon, const QSize& iconSize) {
-    QString text = shown;
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    const QFontMetrics metrics(font);
-    int room = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        room = std::max(room, metrics.horizontalAdvance(line));
+    int room = DrawnTextWidth(QFontMetrics(font), shown);
     if (!icon.isNull())
         room += iconSize.width() + 4;
     return room;
