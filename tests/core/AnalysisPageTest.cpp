@@ -128,6 +128,26 @@ TEST_P(ReportWriterTest, MalformedUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(Utf8ToUtf16Le("\xC0\xAF"), std::string("\xFD\xFF", 2)); // overlong "/"
 }
 
+// Long ASCII runs are widened eight bytes at a time; a longer sequence may start at any
+// offset of such a block, or right after one.
+TEST_P(ReportWriterTest, LongTextsConvertWhereverTheirOtherCharactersFall) {
+    const auto widened = [](std::string_view ascii) {
+        std::string bytes;
+        for (char c : ascii)
+            bytes += std::string{c, '\0'};
+        return bytes;
+    };
+    // é, €, U+1F600 and a stray continuation byte, in UTF-8 and UTF-16LE.
+    const std::string others = "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\x80";
+    const std::string othersUtf16("\xE9\0\xAC\x20\x3D\xD8\x00\xDE\xFD\xFF", 10);
+    for (std::size_t before = 0; before <= 17; ++before) {
+        const std::string head(before, 'a');
+        const std::string tail = "tail of the text, " + std::to_string(before);
+        EXPECT_EQ(Utf8ToUtf16Le(head + others + tail), widened(head) + othersUtf16 + widened(tail))
+            << before << " ASCII bytes before";
+    }
+}
+
 TEST_P(ReportWriterTest, AnEmptyPageRemovesTheOldFileAndWritesNothing) {
     ASSERT_TRUE(WritePage("05-Old", "<html></html>"));
     ASSERT_TRUE(std::filesystem::exists("Reports/05-Old.htm"));

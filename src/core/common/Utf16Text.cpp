@@ -3,6 +3,7 @@
 #include "common/WorkFiles.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace hv {
@@ -34,18 +35,36 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
     return cp;
 }
 
-std::string Utf8ToUtf16Le(std::string_view text) {
+namespace {
+
+// Appends text as UTF-16LE to out. Most of a page is ASCII: eight bytes at a time are
+// widened at once while none of them starts a longer sequence.
+void AppendUtf16Le(std::string& out, std::string_view text) {
+    const std::size_t start = out.size();
     // Every UTF-8 sequence needs at most twice its length in UTF-16 (a surrogate pair for
-    // four bytes), so the result fits in twice the input.
-    std::string out(text.size() * 2, '\0');
+    // four bytes), so the result fits in twice the input; the high bytes of ASCII stay 0.
+    out.resize(start + text.size() * 2, '\0');
+    char* const to = out.data() + start;
+    const char* const from = text.data();
     std::size_t n = 0;
     const auto put = [&](char32_t unit) {
-        out[n++] = static_cast<char>(unit & 0xFF);
-        out[n++] = static_cast<char>((unit >> 8) & 0xFF);
+        to[n++] = static_cast<char>(unit & 0xFF);
+        to[n++] = static_cast<char>((unit >> 8) & 0xFF);
     };
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) { // most of a page
-            out[n] = text[i++];
+        std::uint64_t block = kHighBits;
+        if (i + 8 <= text.size())
+            std::memcpy(&block, from + i, 8);
+        if ((block & kHighBits) == 0) {
+            for (std::size_t k = 0; k < 8; ++k)
+                to[n + 2 * k] = from[i + k];
+            i += 8;
+            n += 16;
+            continue;
+        }
+        if (static_cast<unsigned char>(from[i]) < 0x80) {
+            to[n] = from[i++];
             n += 2;
             continue;
         }
@@ -57,12 +76,21 @@ std::string Utf8ToUtf16Le(std::string_view text) {
             put(0xDC00 + ((cp - 0x10000) & 0x3FF));
         }
     }
-    out.resize(n);
+    out.resize(start + n);
+}
+
+} // namespace
+
+std::string Utf8ToUtf16Le(std::string_view text) {
+    std::string out;
+    AppendUtf16Le(out, text);
     return out;
 }
 
 std::string Utf16LeFileBytes(std::string_view text) {
-    return "\xFF\xFE" + Utf8ToUtf16Le(text);
+    std::string out("\xFF\xFE");
+    AppendUtf16Le(out, text);
+    return out;
 }
 
 bool WriteUtf16LeFile(const std::filesystem::path& file, std::string_view text,
