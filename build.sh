@@ -70,6 +70,16 @@ start_print_server() {
     export CUPS_SERVER HALVORET_CUPS_SERVER_REQUIRED=1
 }
 
+# The tests' temporary files (registers, pages, backups, exports) go to the memory file
+# system where the machine has one: on a disk, every commit of a test register waits for
+# it, which left the tests waiting for about half of their time. Files, folders, links and
+# renames behave there as on a disk; the fault tests mount small file systems of their own.
+use_memory_for_test_files() {
+    [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ] || return 0
+    TEST_FILES_DIR=$(mktemp -d /dev/shm/halvoret-tests.XXXXXX)
+    export TMPDIR="$TEST_FILES_DIR"
+}
+
 run_tests() {
     # Windows are tested off screen, and each window test once more on a desktop of its own
     # (Xvfb and Openbox, tests/ui/on-desktop.sh); pages that need a real display get a
@@ -150,6 +160,7 @@ stop_background_work() {
     [ -z "$SANITIZED_BUILD_PID" ] || kill -- -"$SANITIZED_BUILD_PID" 2>/dev/null || true
     [ -z "${TEST_SERVER_DIR:-}" ] || tests/support/test-server.sh stop "$TEST_SERVER_DIR"
     [ -z "${PRINT_SERVER_DIR:-}" ] || tests/support/cups-server.sh stop "$PRINT_SERVER_DIR"
+    [ -z "${TEST_FILES_DIR:-}" ] || rm -rf "$TEST_FILES_DIR"
 }
 
 run_sanitized_tests() (
@@ -187,6 +198,7 @@ test)
     timed check_format
     timed build
     trap stop_background_work EXIT
+    use_memory_for_test_files
     start_sanitized_build
     timed start_test_server
     timed start_print_server
