@@ -1,6 +1,9 @@
 #include "Screenshots.h"
 #include "SettingsTestSupport.h"
+#include "StationTranslator.h"
+#include "common/StationSettings.h"
 #include "data/SeedData.h"
+#include "l10n/Translate.h"
 #include "ui/settings/CDlgSuggest.h"
 
 #include <QGroupBox>
@@ -63,6 +66,7 @@ private slots:
     void unavailableDatabase();
     void rowsAreDrawnWrappedAndNeverHighlighted();
     void systemNamesAreNeverCut();
+    void deliveredAdviceIsShownInTheStationLanguage();
 
 private:
     std::unique_ptr<Environment> m_env;
@@ -412,6 +416,38 @@ void TestCDlgSuggest::systemNamesAreNeverCut() {
     const QPoint cellCentre = dialog.List(kLower)->viewport()->mapTo(&dialog, cell.center());
     QVERIFY(dialog.Editor()->isVisible());
     QVERIFY(dialog.Editor()->geometry().contains(cellCentre));
+}
+
+// In German the lists show the delivered texts and report names translated. Saving keeps a
+// text left as shown in its stored words, so it stays translatable; a changed one is stored
+// as typed.
+void TestCDlgSuggest::deliveredAdviceIsShownInTheStationLanguage() {
+    const QString catalogues = QStringLiteral(HALVORET_STAGE_DIR "/translations");
+    std::string error;
+    QVERIFY2(hv::WriteStationSetting("General", "Language", "de", error), error.c_str());
+    QVERIFY(InstallStationLanguage(catalogues).empty());
+    const auto english = qScopeGuard([&] {
+        std::string ignored;
+        hv::WriteStationSetting("General", "Language", "en", ignored);
+        InstallStationLanguage(catalogues);
+    });
+    const hv::SeedReport& first = hv::SeedReports()[0];
+    CDlgSuggest dialog;
+    QVERIFY(ShowActive(dialog));
+    const QString shown = Advice(dialog, kLower, 0);
+    QCOMPARE(shown, SeedText(hv::Tr(first.adviceB)));
+    QVERIFY(shown != SeedText(first.adviceB));
+    QCOMPARE(dialog.List(kLower)->item(0, CDlgSuggest::ColSystem)->text(),
+             SeedText(hv::Tr(first.name)));
+
+    ClickCell(dialog.List(kLower), 1, CDlgSuggest::ColAdvice);
+    QTest::keyClicks(dialog.Editor(), QStringLiteral("Eigener Text."));
+    QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(StoredAdvice(hv::kAdviceOrderBaseB), hv::DbValue(std::string(first.adviceB)));
+    QCOMPARE(StoredAdvice(hv::kAdviceOrderBaseB + 1), hv::DbValue("Eigener Text."));
+    QCOMPARE(Value("select System from Product where OrderNo=?", {hv::kAdviceOrderBaseB}),
+             hv::DbValue(std::string(first.name)));
 }
 
 QTEST_MAIN(TestCDlgSuggest)

@@ -100,18 +100,22 @@ QTableWidget* CDlgSuggest::CreateList(int index, QWidget* frame) {
     return list;
 }
 
+// A delivered text is shown in the station's language; one the operator wrote has no
+// translation and shows as written.
 void CDlgSuggest::Load() {
-    const hv::AdviceLists advice = hv::LoadAdvice();
+    m_stored = hv::LoadAdvice();
     for (int index : {HiddenProblems, SubHealthTrends}) {
-        const auto& rows = index == HiddenProblems ? advice.hidden : advice.subHealth;
         QTableWidget* list = List(index);
         int n = 0;
-        for (const hv::AdviceRow& row : rows)
-            AppendListRow(list,
-                          {QString::number(++n), QString::fromStdString(row.system),
-                           QString::fromStdString(row.suggest), QString::number(row.orderNo)});
+        for (const hv::AdviceRow& row : StoredRows(index))
+            AppendListRow(list, {QString::number(++n), UiText(row.system), UiText(row.suggest),
+                                 QString::number(row.orderNo)});
     }
     FitColumnToText({List(HiddenProblems), List(SubHealthTrends)}, ColSystem, kMostSystemWidth);
+}
+
+const std::vector<hv::AdviceRow>& CDlgSuggest::StoredRows(int listIndex) const {
+    return listIndex == HiddenProblems ? m_stored.hidden : m_stored.subHealth;
 }
 
 bool CDlgSuggest::IsEditing() const {
@@ -192,15 +196,27 @@ void CDlgSuggest::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+// Every row as it is to be stored: a text left as shown keeps its stored words (a delivered
+// text stays the source of its translations), a changed one is stored as the operator left it.
 hv::AdviceLists CDlgSuggest::CollectRows() const {
     hv::AdviceLists lists;
     for (int index : {HiddenProblems, SubHealthTrends}) {
         auto& rows = index == HiddenProblems ? lists.hidden : lists.subHealth;
+        const std::vector<hv::AdviceRow>& stored = StoredRows(index);
         const QTableWidget* list = List(index);
-        for (int row = 0; row < list->rowCount(); ++row)
-            rows.push_back({ListCellText(list, row, ColOrderNo).toInt(),
-                            ListCellText(list, row, ColSystem).toStdString(),
-                            ListCellText(list, row, ColAdvice).toStdString()});
+        for (int row = 0; row < list->rowCount(); ++row) {
+            const QString shown = ListCellText(list, row, ColAdvice);
+            hv::AdviceRow collected{ListCellText(list, row, ColOrderNo).toInt(),
+                                    ListCellText(list, row, ColSystem).toStdString(),
+                                    shown.toStdString()};
+            if (static_cast<std::size_t>(row) < stored.size()) {
+                const hv::AdviceRow& before = stored[static_cast<std::size_t>(row)];
+                collected.system = before.system;
+                if (shown == UiText(before.suggest))
+                    collected.suggest = before.suggest;
+            }
+            rows.push_back(std::move(collected));
+        }
     }
     return lists;
 }

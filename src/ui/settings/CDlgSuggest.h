@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ExpertAdvice.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -7,9 +9,6 @@
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
-namespace hv {
-struct AdviceLists;
-}
 
 // "Edit Expert Advice": the advice texts of both kinds in two lists with tall,
 // word-wrapped rows. A click on an advice cell, or F2 in a list, opens an edit box over it;
@@ -50,6 +49,7 @@ protected:
 private:
     QTableWidget* CreateList(int index, QWidget* frame);
     void Load();
+    const std::vector<hv::AdviceRow>& StoredRows(int listIndex) const;
     hv::AdviceLists CollectRows() const;
     QString EditedText() const;
 
@@ -60,4 +60,6 @@ private:
     int m_editedList = HiddenProblems;
     std::array<int, 2> m_editedRow{-1, -1};
     QString m_textBeforeEdit; // the cell's text when the box opened
+    // The rows as stored; the lists show them in the station's language.
+    hv::AdviceLists m_stored;
 };
