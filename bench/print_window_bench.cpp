@@ -7,8 +7,8 @@
 // tests/support/cups-server.sh starts one), it measures too a whole test printed on that
 // queue, from the click to the server reporting the job completed, beside the time for `lp`
 // of the same finished PDF to complete on the same queue:
-//   CUPS_SERVER=$(tests/support/cups-server.sh start /tmp/cups) \
-//     build/bench/print_window_bench --benchmark_filter='whole_test|Queue|Lp'
+//   CUPS_SERVER=$(tests/support/cups-server.sh start /tmp/cups)
+//   build/bench/print_window_bench --benchmark_filter='whole_test|Queue|Lp'
 // Medians of 5 in one run on a shared 2-core machine (83 pages, 38 reports):
 //   the whole-test PDF made                      4.9 s
 //   lp of that PDF until completed               2.0 s

@@ -111,7 +111,7 @@ TEST_P(EraseAdminTest, ErasesOnePersonByKeyAndRecordsItInTheTrail) {
 
     CAdoDb db;
     ASSERT_TRUE(db.Open());
-    const auto trail = ReadTrail(db, {.examerId = older});
+    const auto trail = ReadTrail(db, {.examerId = older, .since = {}});
     ASSERT_TRUE(trail);
     ASSERT_EQ(trail->size(), 1u);
     EXPECT_EQ(trail->front().action, "person.deleted");
@@ -145,7 +145,7 @@ TEST_P(EraseAdminTest, OnlyAnAdministratorErases) {
               0);
     CAdoDb db;
     ASSERT_TRUE(db.Open());
-    const auto trail = ReadTrail(db, {.examerId = older});
+    const auto trail = ReadTrail(db, {.examerId = older, .since = {}});
     ASSERT_TRUE(trail);
     ASSERT_EQ(trail->size(), 1u);
     EXPECT_EQ(trail->front().operatorName, admin);

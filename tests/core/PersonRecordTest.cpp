@@ -252,10 +252,12 @@ TEST_P(PersonRecordTest, EveryStoredValueAndSummaryRowIsInTheRecord) {
     for (const std::int32_t measId : {k.analysed, k.later})
         for (const int number : ValueReportNumbers()) {
             const std::vector<DbValue> stored = StoredRow(number, measId);
-            for (std::size_t c = 0; c < stored.size(); ++c)
-                if (!stored[c].IsNull())
+            for (std::size_t c = 0; c < stored.size(); ++c) {
+                if (!stored[c].IsNull()) {
                     EXPECT_TRUE(seen.count({measId, number, static_cast<int>(c) + 1}))
                         << measId << ' ' << number << ' ' << c + 1;
+                }
+            }
         }
 
     // The summary rows of each test, as stored, in their order.
