@@ -27,17 +27,15 @@ void AppendParams(DbParams& params, std::int32_t measId, const AbnormalItem& a) 
                    DbValue(a.value), DbValue(a.grade.result), DbValue(a.grade.type)});
 }
 
+// The reports the composite lists for the person, in their order.
 const char* ReportListQuery(bool female, int age) {
     if (GetsChildReports(age))
-        return "SELECT r.ReportName, p.Suggest FROM ReportList r LEFT JOIN Product p ON "
-               "r.ReportName=p.System WHERE r.ReportNo IN ('R15','R23','R24','R30','R39') AND "
-               "p.Type='B' ORDER BY r.ShowOrder";
-    return female ? "SELECT r.ReportName, p.Suggest FROM ReportList r LEFT JOIN Product p ON "
-                    "r.ReportName=p.System WHERE (r.Sex='A' OR r.Sex='F') AND r.IfShow_F<0 "
-                    "AND p.Type='B' ORDER BY r.ShowOrder"
-                  : "SELECT r.ReportName, p.Suggest FROM ReportList r LEFT JOIN Product p ON "
-                    "r.ReportName=p.System WHERE (r.Sex='A' OR r.Sex='M') AND r.IfShow_M<0 "
-                    "AND p.Type='B' ORDER BY r.ShowOrder";
+        return "SELECT ReportName FROM ReportList WHERE ReportNo IN "
+               "('R15','R23','R24','R30','R39') ORDER BY ShowOrder";
+    return female ? "SELECT ReportName FROM ReportList WHERE (Sex='A' OR Sex='F') AND "
+                    "IfShow_F<0 ORDER BY ShowOrder"
+                  : "SELECT ReportName FROM ReportList WHERE (Sex='A' OR Sex='M') AND "
+                    "IfShow_M<0 ORDER BY ShowOrder";
 }
 
 struct AdviceItem {
@@ -156,6 +154,16 @@ bool ReplaceSummary(CAdoDb& db, std::int32_t measId, const std::vector<AbnormalI
 }
 
 std::string BuildAdviceRows(CAdoDb& db, std::int32_t measId, bool female, int age) {
+    // Each listed report with each advice text of the kind the composite shows ('B') for it,
+    // in the reports' order. Both lists are short: they are read whole and matched here,
+    // which takes a fraction of the time the engine needs to join them.
+    std::multimap<std::string, std::string> adviceBySystem;
+    if (!db.OpenRecordset("SELECT System, Suggest FROM Product WHERE Type='B' ORDER BY OrderNo"))
+        return {};
+    for (; !db.IsEOF(); db.MoveNext())
+        if (!db.IsNull("System"))
+            adviceBySystem.emplace(db.GetText("System"), db.GetText("Suggest"));
+    db.CloseRecordset();
     if (!db.OpenRecordset(ReportListQuery(female, age)))
         return {};
     struct Report {
@@ -163,8 +171,14 @@ std::string BuildAdviceRows(CAdoDb& db, std::int32_t measId, bool female, int ag
         std::string advice;
     };
     std::vector<Report> reports;
-    for (; !db.IsEOF(); db.MoveNext())
-        reports.push_back({db.GetText("ReportName"), db.GetText("Suggest")});
+    for (; !db.IsEOF(); db.MoveNext()) {
+        if (db.IsNull("ReportName"))
+            continue;
+        const std::string name = db.GetText("ReportName");
+        const auto [first, last] = adviceBySystem.equal_range(name);
+        for (auto advice = first; advice != last; ++advice)
+            reports.push_back({name, advice->second});
+    }
     db.CloseRecordset();
 
     // The test's moderate items in the order they were stored, grouped by report name.
