@@ -5,11 +5,14 @@
 #include "ui/app/CClrTitle.h"
 #include "ui/app/ControlIds.h"
 #include "ui/widgets/CBtnIcon.h"
+#include "ui/widgets/DrawnText.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/UiText.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -119,17 +122,26 @@ void CBtnsBar::CreateSessionButtons() {
     };
     const SessionFace faces[] = {{ctl::Lock, hv::texts::kLockButton, hv::texts::kLockTip},
                                  {ctl::SignOut, hv::texts::kSignOutButton, hv::texts::kSignOutTip}};
-    int top = kRowTop;
+    std::vector<CBtnIcon*> buttons;
     for (const SessionFace& face : faces) {
         auto* button = new CBtnIcon(this);
         button->setObjectName(QStringLiteral("btn%1").arg(face.id));
         button->setText(UiText(face.caption));
         button->setToolTip(UiText(face.tip));
         button->setAccessibleName(UiText(face.caption));
-        button->setGeometry(QRect(QPoint(kRowLeft + kRowPitch * kCommandCount, top), kSessionSize));
         button->hide();
-        top += kSessionSize.height() + kSessionGap;
         m_buttons.emplace(face.id, button);
+        buttons.push_back(button);
+    }
+    // Both as wide as the longer text needs, one above the other.
+    int width = kSessionSize.width();
+    for (const CBtnIcon* button : buttons)
+        width = std::max(width, ButtonWidthFor(*button, kSessionSize.width()));
+    int top = kRowTop;
+    for (CBtnIcon* button : buttons) {
+        button->setGeometry(kRowLeft + kRowPitch * kCommandCount, top, width,
+                            kSessionSize.height());
+        top += kSessionSize.height() + kSessionGap;
     }
 }
 
