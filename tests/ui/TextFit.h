@@ -1,10 +1,10 @@
 #pragma once
 
 // Texts a window cuts: every visible label, button, check box, tab, group title and column
-// heading whose text needs more room than its control has, or whose font was made smaller
-// than the size it was given so that the text would fit. A text in another language is
-// often longer than the English (German) or of another script (Chinese); the walkthrough
-// asks this of every window it passes through, in every language.
+// heading whose text needs more room than its control has (a button's text keeps clear of its
+// frame). A text in another language is often longer than the English (German) or of another
+// script (Chinese); the walkthrough asks this of every window it passes through, in every
+// language. No window makes a font smaller to fit a text: controls grow to their texts.
 
 #include "ui/widgets/DrawnText.h"
 
@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTextDocument>
-#include <QVariant>
 #include <QWidget>
 
 namespace text_fit {
@@ -52,28 +51,6 @@ inline int IndicatorRoom(const QAbstractButton* button) {
                               nullptr, button);
 }
 
-// The font size a control was given before a smaller one was put in to make its text fit:
-// points, or pixels for a font sized in pixels.
-constexpr const char* kGivenFontSize = "halvoretGivenFontSize";
-
-// Whether the control's font is smaller than the size it was given.
-inline bool Shrunk(const QWidget* widget) {
-    const QVariant given = widget->property(kGivenFontSize);
-    if (!given.isValid())
-        return false;
-    const QFont font = widget->font();
-    const qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
-    return size < given.toReal();
-}
-
-inline QString ShrunkText(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return {};
-}
-
 inline void CheckLabel(const QLabel* label, QStringList& cut) {
     const QString text = label->text();
     if (text.isEmpty() || label->wordWrap())
@@ -99,11 +76,15 @@ inline void CheckButton(const QAbstractButton* button, QStringList& cut) {
     const QString text = button->text();
     if (text.isEmpty())
         return;
-    int needed = DrawnTextWidth(button->fontMetrics(), text);
-    if (!button->icon().isNull())
-        needed += button->iconSize().width() + 4;
-    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
-        needed += IndicatorRoom(button);
+    int needed = 0;
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+        needed = DrawnTextWidth(button->fontMetrics(), text) + IndicatorRoom(button);
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+    } else {
+        // A button's text keeps clear of its frame.
+        needed = ButtonWidthFor(*button);
+    }
     if (needed > button->width())
         cut << Where(button, text);
 }
@@ -135,10 +116,6 @@ inline QStringList CutTexts(const QWidget* window) {
     for (const QWidget* widget : window->findChildren<const QWidget*>()) {
         if (!widget->isVisible())
             continue;
-        if (Shrunk(widget)) {
-            cut << Where(widget, ShrunkText(widget)) + QStringLiteral(" (font made smaller)");
-            continue;
-        }
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             CheckLabel(label, cut);
         else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
