@@ -83,9 +83,12 @@ BAR_STOPS = (
 BAR_TOP_LINE = (92, 142, 206)     # one-pixel highlight along the top edge
 BAR_BOTTOM_LINE = (5, 19, 44)     # one-pixel shadow along the bottom edge
 
-# Toolbar buttons sit 24 pixels below the top of the bar, 80 x 72 pixels each.
+# Toolbar buttons sit 24 pixels below the top of the bar, 80 x 72 pixels each; a face whose
+# caption needs more room at full size is wider, keeping CAPTION_ROOM free beside it.
 FACE_SIZE = (80, 72)
 FACE_TOP = 24
+CAPTION_SIZE = 12
+CAPTION_ROOM = 8
 
 # The right-edge emblem is 253 x 97 but the bar draws it 95 pixels high from the top.
 EMBLEM_SIZE = (253, 97)
@@ -618,15 +621,20 @@ def lit_plate(size):
 
 
 def toolbar_face(caption, draw_pictogram, lit, say):
-    """One toolbar button face: background, plate when lit, pictogram and caption."""
-    width, height = FACE_SIZE
+    """One toolbar button face: background, plate when lit, pictogram and caption. The
+    caption is drawn at its full size; a longer one makes the face wider."""
+    caption = say(caption)
+    caption_face = text_font(SANS_BOLD, CAPTION_SIZE, caption)
+    width = max(FACE_SIZE[0], math.ceil(caption_face.getlength(caption)) + CAPTION_ROOM)
+    height = FACE_SIZE[1]
+    size = (width, height)
     face = bar_background(width, height, FACE_TOP).convert("RGBA")
     if lit:
-        face.alpha_composite(lit_plate(FACE_SIZE))
+        face.alpha_composite(lit_plate(size))
 
     sketch = Sketch(PICTOGRAM_BOX, PICTOGRAM_BOX)
     draw_pictogram(sketch, INK_LIT if lit else INK, ACCENT_LIT if lit else ACCENT)
-    pictogram = Image.new("RGBA", FACE_SIZE, (0, 0, 0, 0))
+    pictogram = Image.new("RGBA", size, (0, 0, 0, 0))
     pictogram.alpha_composite(sketch.take(), ((width - PICTOGRAM_BOX) // 2, 5))
 
     if lit:
@@ -634,9 +642,7 @@ def toolbar_face(caption, draw_pictogram, lit, say):
         face.alpha_composite(glow, (-margin, -margin))
     put(face, pictogram, (0, 0), shadow=((0, 1), 1.2, (0, 12, 40, 150)))
 
-    caption = say(caption)
-    caption_face = fitted_font(SANS_BOLD, 12, caption, width - 8)
-    face.alpha_composite(text_layer(FACE_SIZE, (width / 2, 58), caption, caption_face,
+    face.alpha_composite(text_layer(size, (width / 2, 58), caption, caption_face,
                                     (255, 255, 255, 255), shadow=(0, 10, 35, 200)))
     return png_bytes(face.convert("RGB"))
 

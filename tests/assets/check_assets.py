@@ -35,6 +35,9 @@ TOOLBAR_FACES = (
     ("About", 238, 248), ("Exit", 254, 255),
 )
 
+TOOLBAR_FACE_PATHS = {f"bitmaps/{face}.png"
+                      for _, normal, lit in TOOLBAR_FACES for face in (normal, lit)}
+
 EXPECTED_SIZES = {
     **{f"bitmaps/{face}.png": (80, 72)
        for _, normal, lit in TOOLBAR_FACES for face in (normal, lit)},
@@ -236,8 +239,13 @@ class LanguageVariantTest(unittest.TestCase):
                 english = english_path(path)
                 self.assertIn(english, paths)
                 with Image.open(base / path) as variant, Image.open(base / english) as picture:
-                    self.assertEqual((variant.format, variant.size),
-                                     (picture.format, picture.size))
+                    self.assertEqual(variant.format, picture.format)
+                    if english in TOOLBAR_FACE_PATHS:
+                        # A toolbar face is wider where its caption needs the room.
+                        self.assertEqual(variant.height, picture.height)
+                        self.assertGreaterEqual(variant.width, picture.width)
+                    else:
+                        self.assertEqual(variant.size, picture.size)
 
     def test_only_finished_translations_of_the_words_make_variants(self):
         script = load_script()
