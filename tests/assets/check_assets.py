@@ -2,12 +2,13 @@
 """Checks the pictures and files drawn by resources/make_assets.py after a build.
 
     check_assets.py --script make_assets.py --assets build/assets --stage build/stage
-                    --help-page resources/Help.html
+                    --help-page resources/Help.html [resources/Help.de.html ...]
 
 The sizes below are fixed by the windows and pages that show the pictures; they are listed
 here on their own, not taken from the script, so a picture drawn at the wrong size is caught.
-A picture's format follows its file name (.png, .jpg, .gif). The help page's own pictures
-(resources/help/*.png, screenshots) are checked through the page that shows them. A picture
+A picture's format follows its file name (.png, .jpg, .gif). The help pages' own pictures
+(resources/help/*.png, screenshots; help/<name>.<language>.png for a translated page) are
+checked through the pages that show them. A picture
 with words may have variants in the catalogues' languages (bitmaps/232.de.png): each is
 checked against its English picture.
 """
@@ -348,8 +349,10 @@ class StageTest(unittest.TestCase):
 
     def test_help_page_and_data_folders_are_in_place(self):
         stage = Path(ARGS.stage)
-        self.assertEqual((stage / "Help.html").read_bytes(),
-                         Path(ARGS.help_page).read_bytes())
+        for page in ARGS.help_page:
+            with self.subTest(page=Path(page).name):
+                self.assertEqual((stage / Path(page).name).read_bytes(),
+                                 Path(page).read_bytes())
         self.assertTrue((stage / "Reports").is_dir())
         self.assertTrue((stage / "Image").is_dir())
 
@@ -359,6 +362,7 @@ class LinkCollector(html.parser.HTMLParser):
         super().__init__()
         self.ids, self.fragments, self.charset = set(), [], None
         self.images = []  # (src, alt) of every <img>
+        self.sizes = []  # (width, height) attributes of every <img>
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -370,58 +374,94 @@ class LinkCollector(html.parser.HTMLParser):
             self.charset = attrs["charset"].lower()
         if tag == "img":
             self.images.append((attrs.get("src") or "", attrs.get("alt") or ""))
+            self.sizes.append((attrs.get("width"), attrs.get("height")))
 
 
-def help_page_links():
+def help_page_links(page):
     collector = LinkCollector()
-    collector.feed(Path(ARGS.help_page).read_bytes().decode("utf-8"))
+    collector.feed(Path(page).read_bytes().decode("utf-8"))
     return collector
+
+
+def page_language(page):
+    """The language code of a translated page (Help.de.html -> de); "" for Help.html."""
+    parts = Path(page).name.split(".")
+    return parts[1] if len(parts) == 3 else ""
+
+
+# The page shows its pictures at most this wide (resources/help/refresh.py).
+PAGE_WIDTH = 860
 
 
 class HelpPageTest(unittest.TestCase):
     def test_page_is_utf8_and_its_links_lead_somewhere(self):
-        collector = help_page_links()
-        self.assertEqual(collector.charset, "utf-8")
-        self.assertTrue(collector.fragments)
-        for fragment in collector.fragments:
-            with self.subTest(link=fragment):
-                self.assertIn(fragment, collector.ids)
+        for page in ARGS.help_page:
+            collector = help_page_links(page)
+            with self.subTest(page=Path(page).name):
+                self.assertEqual(collector.charset, "utf-8")
+                self.assertTrue(collector.fragments)
+            for fragment in collector.fragments:
+                with self.subTest(page=Path(page).name, link=fragment):
+                    self.assertIn(fragment, collector.ids)
 
     def test_every_picture_of_the_page_is_a_png_beside_it(self):
         # The page is opened from the installation folder, so a picture is a relative path
         # below the page's own folder, kept in the sources next to Help.html.
-        images = help_page_links().images
-        self.assertTrue(images, "the page shows no picture")
-        folder = Path(ARGS.help_page).resolve().parent
-        for src, alt in images:
-            with self.subTest(src=src):
-                self.assertRegex(src, r"^[\w-][\w./-]*\.png$", "a relative path to a .png file")
-                self.assertNotIn("..", src.split("/"))
-                self.assertTrue(alt.strip(), "the picture has no alt text")
-                file = folder / src
-                self.assertTrue(file.is_file(), f"{file} does not exist")
-                data = file.read_bytes()
-                self.assertTrue(data.startswith(b"\x89PNG\r\n\x1a\n"), "not a PNG file")
-                with Image.open(io.BytesIO(data)) as image:
-                    self.assertEqual(image.format, "PNG")
-                    image.load()  # a cut-off file fails here
+        for page in ARGS.help_page:
+            images = help_page_links(page).images
+            self.assertTrue(images, f"{Path(page).name} shows no picture")
+            folder = Path(page).resolve().parent
+            for src, alt in images:
+                with self.subTest(page=Path(page).name, src=src):
+                    self.assertRegex(src, r"^[\w-][\w./-]*\.png$",
+                                     "a relative path to a .png file")
+                    self.assertNotIn("..", src.split("/"))
+                    self.assertTrue(alt.strip(), "the picture has no alt text")
+                    file = folder / src
+                    self.assertTrue(file.is_file(), f"{file} does not exist")
+                    data = file.read_bytes()
+                    self.assertTrue(data.startswith(b"\x89PNG\r\n\x1a\n"), "not a PNG file")
+                    with Image.open(io.BytesIO(data)) as image:
+                        self.assertEqual(image.format, "PNG")
+                        image.load()  # a cut-off file fails here
+
+    def test_a_page_shows_the_pictures_of_its_language_at_their_shape(self):
+        # Help.html shows help/<name>.png, Help.de.html help/<name>.de.png; each at its own
+        # size or PAGE_WIDTH wide, its height in proportion.
+        for page in ARGS.help_page:
+            collector = help_page_links(page)
+            language = page_language(page)
+            folder = Path(page).resolve().parent
+            for (src, _), (width, height) in zip(collector.images, collector.sizes):
+                with self.subTest(page=Path(page).name, src=src):
+                    parts = Path(src).name.split(".")
+                    self.assertEqual(parts[1:-1], [language] if language else [],
+                                     "a picture of another language")
+                    if not (folder / src).is_file():
+                        continue
+                    with Image.open(folder / src) as image:
+                        picture = image.size
+                    shown = min(picture[0], PAGE_WIDTH)
+                    self.assertEqual(width, str(shown))
+                    self.assertEqual(height, str(round(picture[1] * shown / picture[0])))
 
     def test_every_help_picture_is_shown(self):
-        # The refresh script writes the pictures the page is meant to show; one it does not
-        # show is a missing <img> or a stale file that would still be installed.
-        folder = Path(ARGS.help_page).resolve().parent
-        shown = {src for src, _ in help_page_links().images}
+        # The refresh script writes the pictures the pages are meant to show; one no page
+        # shows is a missing <img> or a stale file that would still be installed.
+        folder = Path(ARGS.help_page[0]).resolve().parent
+        shown = {src for page in ARGS.help_page for src, _ in help_page_links(page).images}
         pictures = {p.relative_to(folder).as_posix() for p in (folder / "help").glob("*.png")}
-        self.assertEqual(pictures - shown, set(), "pictures the page does not show")
+        self.assertEqual(pictures - shown, set(), "pictures no page shows")
 
     def test_pictures_of_the_page_are_staged_beside_it(self):
-        folder = Path(ARGS.help_page).resolve().parent
-        for src, _ in help_page_links().images:
-            with self.subTest(src=src):
-                staged = Path(ARGS.stage) / src
-                self.assertTrue(staged.is_file(), f"{staged} was not staged")
-                self.assertTrue(staged.read_bytes() == (folder / src).read_bytes(),
-                                f"{staged} differs from its source")
+        for page in ARGS.help_page:
+            folder = Path(page).resolve().parent
+            for src, _ in help_page_links(page).images:
+                with self.subTest(page=Path(page).name, src=src):
+                    staged = Path(ARGS.stage) / src
+                    self.assertTrue(staged.is_file(), f"{staged} was not staged")
+                    self.assertTrue(staged.read_bytes() == (folder / src).read_bytes(),
+                                    f"{staged} differs from its source")
 
 
 if __name__ == "__main__":
@@ -429,6 +469,6 @@ if __name__ == "__main__":
     parser.add_argument("--script", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--stage", required=True)
-    parser.add_argument("--help-page", required=True)
+    parser.add_argument("--help-page", required=True, nargs="+")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
