@@ -812,11 +812,29 @@ def splash_picture(say):
                                       font(SANS, 14), (225, 236, 250, 255), anchor="ls"))
 
     notice = say(NOTICE_LINE)
-    notice_face = fitted_font(SANS, 12, notice, width - 40)
-    splash.alpha_composite(text_layer(size, (width / 2, height - 20), notice,
-                                      notice_face, (236, 242, 250, 255),
-                                      shadow=(0, 8, 30, 200)))
+    notice_face = text_font(SANS, 12, notice)
+    lines = split_to_fit(notice, notice_face, width - 40)
+    line_pitch = 15
+    for index, line in enumerate(lines):
+        centre = height - 20 - (len(lines) - 1 - index) * line_pitch
+        splash.alpha_composite(text_layer(size, (width / 2, centre), line,
+                                          notice_face, (236, 242, 250, 255),
+                                          shadow=(0, 8, 30, 200)))
     return png_bytes(splash.convert("RGB"))
+
+
+def split_to_fit(text, face, max_width):
+    """The text as one line, or, where it is wider than `max_width` at its full size, as two
+    split at the space nearest its middle (at the middle character for a text without
+    spaces)."""
+    if face.getlength(text) <= max_width:
+        return [text]
+    middle = len(text) // 2
+    spaces = [index for index, character in enumerate(text) if character == " "]
+    if not spaces:
+        return [text[:middle], text[middle:]]
+    cut = min(spaces, key=lambda index: abs(index - middle))
+    return [text[:cut], text[cut + 1:]]
 
 
 def screen_pictures():
