@@ -143,11 +143,15 @@ def text_font(name, size, text):
     return cjk_font(name, size) if has_cjk(text) else font(name, size)
 
 
-def fitted_font(name, size, text, max_width):
-    """The largest size not above `size` at which `text` fits into `max_width` pixels."""
-    while size > 6 and text_font(name, size, text).getlength(text) > max_width:
-        size -= 1
-    return text_font(name, size, text)
+def whole_text_font(name, size, text, max_width):
+    """The face to draw `text` in at `size`. A text wider than `max_width` pixels at that size
+    is refused: words are never drawn smaller to fit, a longer translation needs its picture
+    laid out for it (a wider toolbar face, a notice on two lines)."""
+    face = text_font(name, size, text)
+    if face.getlength(text) > max_width:
+        raise ValueError(f"{text!r} is wider than the {max_width:g} pixels its picture has "
+                         f"for it at {size} pixels")
+    return face
 
 
 def png_bytes(image):
@@ -425,9 +429,9 @@ class Sketch:
                     width, colour, round_ends=round_ends)
 
     def text(self, position, text, face_name, size, colour, anchor="mm", max_width=None):
-        """One line of text; with `max_width`, made smaller until it fits that width."""
+        """One line of text; with `max_width`, refused where it is wider than that."""
         width = (max_width if max_width is not None else math.inf) * self.scale
-        face = fitted_font(face_name, round(size * self.scale), text, width)
+        face = whole_text_font(face_name, round(size * self.scale), text, width)
         x, y = position
         self.draw.text((x * self.scale, y * self.scale), text, font=face, fill=colour,
                        anchor=anchor)
@@ -698,7 +702,7 @@ def toolbar_emblem(say):
     emblem.alpha_composite(line.take())
     subtitle = say(SUBTITLE)
     emblem.alpha_composite(text_layer(EMBLEM_SIZE, (text_x + 1, 82), subtitle,
-                                      fitted_font(SANS, 11, subtitle, width - text_x - 12),
+                                      whole_text_font(SANS, 11, subtitle, width - text_x - 12),
                                       (200, 222, 248, 255), anchor="ls"))
     return png_bytes(emblem.convert("RGB"))
 
@@ -777,7 +781,7 @@ def home_picture(say):
                                     font(SANS_BOLD, 88), (20, 50, 98, 255)))
     subtitle = say(SUBTITLE)
     home.alpha_composite(text_layer(size, (centre_x, 540), subtitle,
-                                    fitted_font(SANS, 30, subtitle, width - 400),
+                                    whole_text_font(SANS, 30, subtitle, width - 400),
                                     (70, 102, 142, 255)))
     return png_bytes(home.convert("RGB"))
 
@@ -803,7 +807,7 @@ def splash_picture(say):
                                       anchor="ls", shadow=(0, 8, 30, 200)))
     subtitle = say(SUBTITLE)
     splash.alpha_composite(text_layer(size, (text_x + 2, 130), subtitle,
-                                      fitted_font(SANS, 17, subtitle, width - 48 - text_x - 2),
+                                      whole_text_font(SANS, 17, subtitle, width - 48 - text_x - 2),
                                       (196, 222, 250, 255), anchor="ls"))
     line = Sketch(width, height)
     line.stroke([(text_x + 2, 145), (width - 48, 145)], 1.2, (128, 192, 255, 170))
@@ -935,7 +939,7 @@ def test_dialog_background(say):
     page.alpha_composite(logo_mark(22), (8, 4))
     title = say("Test")
     page.alpha_composite(text_layer(TEST_DIALOG_SIZE, (38, 21), title,
-                                    fitted_font(SANS_BOLD, 15, title, TEST_TITLE_WIDTH),
+                                    whole_text_font(SANS_BOLD, 15, title, TEST_TITLE_WIDTH),
                                     (255, 255, 255, 255), anchor="ls"))
     s = Sketch(width, height, 2)
     test_panel(s, (16, 40, 321, 509))                       # the clip (control 1146)
@@ -1104,7 +1108,7 @@ def stage_base(title):
     picture = vertical_gradient(STAGE_SIZE, ((0.0, (246, 249, 253)),
                                              (1.0, (222, 232, 245)))).convert("RGBA")
     picture.alpha_composite(text_layer(STAGE_SIZE, (width / 2, 200), title,
-                                       fitted_font(SANS_BOLD, 17, title, width - 12),
+                                       whole_text_font(SANS_BOLD, 17, title, width - 12),
                                        (30, 60, 104, 255)))
     return picture
 
@@ -1380,11 +1384,11 @@ def person_form_side(say):
     mark = logo_mark(58)
     put(band, mark, ((width - 58) // 2, 26), shadow=((0, 2), 3, (0, 8, 30, 160)))
     band.alpha_composite(text_layer(size, (width / 2, 112), PROGRAM_NAME,
-                                    fitted_font(SANS_BOLD, 22, PROGRAM_NAME, width - 20),
+                                    whole_text_font(SANS_BOLD, 22, PROGRAM_NAME, width - 20),
                                     (255, 255, 255, 255), shadow=(0, 10, 35, 190)))
     caption = say("Personal data")
     band.alpha_composite(text_layer(size, (width / 2, 134), caption,
-                                    fitted_font(SANS, 11, caption, width - 16),
+                                    whole_text_font(SANS, 11, caption, width - 16),
                                     (200, 222, 248, 255)))
 
     s = Sketch(width, height)
@@ -1435,7 +1439,7 @@ def report_title(say):
     title.alpha_composite(s.take())
     words = say("Reports")
     title.alpha_composite(text_layer(REPORT_TITLE_SIZE, (50, 30), words,
-                                     fitted_font(SANS_BOLD, 19, words, width - 58),
+                                     whole_text_font(SANS_BOLD, 19, words, width - 58),
                                      (255, 255, 255, 255),
                                      anchor="ls", shadow=(0, 10, 35, 200)))
     line = Sketch(width, height)

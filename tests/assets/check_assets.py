@@ -266,6 +266,20 @@ class LanguageVariantTest(unittest.TestCase):
                     with Image.open(io.BytesIO(drawn)) as variant:
                         self.assertEqual(variant.size, EXPECTED_SIZES[english_path(path)])
 
+    def test_a_translation_too_wide_for_its_picture_is_refused(self):
+        # Words are drawn at their full size or not at all: a translation wider than the
+        # room its picture has stops the build instead of coming out smaller.
+        script = load_script()
+        catalogue = SCRATCH_CATALOGUE.replace(
+            "<translation>\u62a5\u544a</translation>",
+            "<translation>" + "Berichte " * 8 + "</translation>")
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "halvoret_xx.ts").write_text(catalogue, encoding="utf-8")
+            outputs = script.registry(Path(folder))
+            with self.assertRaises(ValueError):
+                outputs["bitmaps/139.xx.png"]()
+            outputs["bitmaps/232.xx.png"]()  # "Casa" fits its face
+
     def test_a_word_the_list_lacks_is_refused(self):
         script = load_script()
         cases = (
