@@ -2,8 +2,9 @@
 #
 # Layout below the prefix /usr:
 #   lib/halvoret/                     the programs halvoret and halvoret-admin
-#   share/halvoret/                   the delivered installation files: Help.html with its
-#                                     help/ pictures, didi.wav, Image/, Reports/ and a new
+#   share/halvoret/                   the delivered installation files: Help.html and its
+#                                     translations (Help.<language>.html) with their help/
+#                                     pictures, didi.wav, Image/, Reports/ and a new
 #                                     DataBase/DataBase.mdb
 #   bin/halvoret                      the launcher: copies the delivered files into the
 #                                     user's data folder and starts the program there

@@ -83,9 +83,12 @@ BAR_STOPS = (
 BAR_TOP_LINE = (92, 142, 206)     # one-pixel highlight along the top edge
 BAR_BOTTOM_LINE = (5, 19, 44)     # one-pixel shadow along the bottom edge
 
-# Toolbar buttons sit 24 pixels below the top of the bar, 80 x 72 pixels each.
+# Toolbar buttons sit 24 pixels below the top of the bar, 80 x 72 pixels each; a face whose
+# caption needs more room at full size is wider, keeping CAPTION_ROOM free beside it.
 FACE_SIZE = (80, 72)
 FACE_TOP = 24
+CAPTION_SIZE = 12
+CAPTION_ROOM = 8
 
 # The right-edge emblem is 253 x 97 but the bar draws it 95 pixels high from the top.
 EMBLEM_SIZE = (253, 97)
@@ -140,11 +143,15 @@ def text_font(name, size, text):
     return cjk_font(name, size) if has_cjk(text) else font(name, size)
 
 
-def fitted_font(name, size, text, max_width):
-    """The largest size not above `size` at which `text` fits into `max_width` pixels."""
-    while size > 6 and text_font(name, size, text).getlength(text) > max_width:
-        size -= 1
-    return text_font(name, size, text)
+def whole_text_font(name, size, text, max_width):
+    """The face to draw `text` in at `size`. A text wider than `max_width` pixels at that size
+    is refused: words are never drawn smaller to fit, a longer translation needs its picture
+    laid out for it (a wider toolbar face, a notice on two lines)."""
+    face = text_font(name, size, text)
+    if face.getlength(text) > max_width:
+        raise ValueError(f"{text!r} is wider than the {max_width:g} pixels its picture has "
+                         f"for it at {size} pixels")
+    return face
 
 
 def png_bytes(image):
@@ -422,9 +429,9 @@ class Sketch:
                     width, colour, round_ends=round_ends)
 
     def text(self, position, text, face_name, size, colour, anchor="mm", max_width=None):
-        """One line of text; with `max_width`, made smaller until it fits that width."""
+        """One line of text; with `max_width`, refused where it is wider than that."""
         width = (max_width if max_width is not None else math.inf) * self.scale
-        face = fitted_font(face_name, round(size * self.scale), text, width)
+        face = whole_text_font(face_name, round(size * self.scale), text, width)
         x, y = position
         self.draw.text((x * self.scale, y * self.scale), text, font=face, fill=colour,
                        anchor=anchor)
@@ -618,15 +625,20 @@ def lit_plate(size):
 
 
 def toolbar_face(caption, draw_pictogram, lit, say):
-    """One toolbar button face: background, plate when lit, pictogram and caption."""
-    width, height = FACE_SIZE
+    """One toolbar button face: background, plate when lit, pictogram and caption. The
+    caption is drawn at its full size; a longer one makes the face wider."""
+    caption = say(caption)
+    caption_face = text_font(SANS_BOLD, CAPTION_SIZE, caption)
+    width = max(FACE_SIZE[0], math.ceil(caption_face.getlength(caption)) + CAPTION_ROOM)
+    height = FACE_SIZE[1]
+    size = (width, height)
     face = bar_background(width, height, FACE_TOP).convert("RGBA")
     if lit:
-        face.alpha_composite(lit_plate(FACE_SIZE))
+        face.alpha_composite(lit_plate(size))
 
     sketch = Sketch(PICTOGRAM_BOX, PICTOGRAM_BOX)
     draw_pictogram(sketch, INK_LIT if lit else INK, ACCENT_LIT if lit else ACCENT)
-    pictogram = Image.new("RGBA", FACE_SIZE, (0, 0, 0, 0))
+    pictogram = Image.new("RGBA", size, (0, 0, 0, 0))
     pictogram.alpha_composite(sketch.take(), ((width - PICTOGRAM_BOX) // 2, 5))
 
     if lit:
@@ -634,9 +646,7 @@ def toolbar_face(caption, draw_pictogram, lit, say):
         face.alpha_composite(glow, (-margin, -margin))
     put(face, pictogram, (0, 0), shadow=((0, 1), 1.2, (0, 12, 40, 150)))
 
-    caption = say(caption)
-    caption_face = fitted_font(SANS_BOLD, 12, caption, width - 8)
-    face.alpha_composite(text_layer(FACE_SIZE, (width / 2, 58), caption, caption_face,
+    face.alpha_composite(text_layer(size, (width / 2, 58), caption, caption_face,
                                     (255, 255, 255, 255), shadow=(0, 10, 35, 200)))
     return png_bytes(face.convert("RGB"))
 
@@ -692,7 +702,7 @@ def toolbar_emblem(say):
     emblem.alpha_composite(line.take())
     subtitle = say(SUBTITLE)
     emblem.alpha_composite(text_layer(EMBLEM_SIZE, (text_x + 1, 82), subtitle,
-                                      fitted_font(SANS, 11, subtitle, width - text_x - 12),
+                                      whole_text_font(SANS, 11, subtitle, width - text_x - 12),
                                       (200, 222, 248, 255), anchor="ls"))
     return png_bytes(emblem.convert("RGB"))
 
@@ -771,7 +781,7 @@ def home_picture(say):
                                     font(SANS_BOLD, 88), (20, 50, 98, 255)))
     subtitle = say(SUBTITLE)
     home.alpha_composite(text_layer(size, (centre_x, 540), subtitle,
-                                    fitted_font(SANS, 30, subtitle, width - 400),
+                                    whole_text_font(SANS, 30, subtitle, width - 400),
                                     (70, 102, 142, 255)))
     return png_bytes(home.convert("RGB"))
 
@@ -797,7 +807,7 @@ def splash_picture(say):
                                       anchor="ls", shadow=(0, 8, 30, 200)))
     subtitle = say(SUBTITLE)
     splash.alpha_composite(text_layer(size, (text_x + 2, 130), subtitle,
-                                      fitted_font(SANS, 17, subtitle, width - 48 - text_x - 2),
+                                      whole_text_font(SANS, 17, subtitle, width - 48 - text_x - 2),
                                       (196, 222, 250, 255), anchor="ls"))
     line = Sketch(width, height)
     line.stroke([(text_x + 2, 145), (width - 48, 145)], 1.2, (128, 192, 255, 170))
@@ -806,11 +816,29 @@ def splash_picture(say):
                                       font(SANS, 14), (225, 236, 250, 255), anchor="ls"))
 
     notice = say(NOTICE_LINE)
-    notice_face = fitted_font(SANS, 12, notice, width - 40)
-    splash.alpha_composite(text_layer(size, (width / 2, height - 20), notice,
-                                      notice_face, (236, 242, 250, 255),
-                                      shadow=(0, 8, 30, 200)))
+    notice_face = text_font(SANS, 12, notice)
+    lines = split_to_fit(notice, notice_face, width - 40)
+    line_pitch = 15
+    for index, line in enumerate(lines):
+        centre = height - 20 - (len(lines) - 1 - index) * line_pitch
+        splash.alpha_composite(text_layer(size, (width / 2, centre), line,
+                                          notice_face, (236, 242, 250, 255),
+                                          shadow=(0, 8, 30, 200)))
     return png_bytes(splash.convert("RGB"))
+
+
+def split_to_fit(text, face, max_width):
+    """The text as one line, or, where it is wider than `max_width` at its full size, as two
+    split at the space nearest its middle (at the middle character for a text without
+    spaces)."""
+    if face.getlength(text) <= max_width:
+        return [text]
+    middle = len(text) // 2
+    spaces = [index for index, character in enumerate(text) if character == " "]
+    if not spaces:
+        return [text[:middle], text[middle:]]
+    cut = min(spaces, key=lambda index: abs(index - middle))
+    return [text[:cut], text[cut + 1:]]
 
 
 def screen_pictures():
@@ -911,7 +939,7 @@ def test_dialog_background(say):
     page.alpha_composite(logo_mark(22), (8, 4))
     title = say("Test")
     page.alpha_composite(text_layer(TEST_DIALOG_SIZE, (38, 21), title,
-                                    fitted_font(SANS_BOLD, 15, title, TEST_TITLE_WIDTH),
+                                    whole_text_font(SANS_BOLD, 15, title, TEST_TITLE_WIDTH),
                                     (255, 255, 255, 255), anchor="ls"))
     s = Sketch(width, height, 2)
     test_panel(s, (16, 40, 321, 509))                       # the clip (control 1146)
@@ -1080,7 +1108,7 @@ def stage_base(title):
     picture = vertical_gradient(STAGE_SIZE, ((0.0, (246, 249, 253)),
                                              (1.0, (222, 232, 245)))).convert("RGBA")
     picture.alpha_composite(text_layer(STAGE_SIZE, (width / 2, 200), title,
-                                       fitted_font(SANS_BOLD, 17, title, width - 12),
+                                       whole_text_font(SANS_BOLD, 17, title, width - 12),
                                        (30, 60, 104, 255)))
     return picture
 
@@ -1356,11 +1384,11 @@ def person_form_side(say):
     mark = logo_mark(58)
     put(band, mark, ((width - 58) // 2, 26), shadow=((0, 2), 3, (0, 8, 30, 160)))
     band.alpha_composite(text_layer(size, (width / 2, 112), PROGRAM_NAME,
-                                    fitted_font(SANS_BOLD, 22, PROGRAM_NAME, width - 20),
+                                    whole_text_font(SANS_BOLD, 22, PROGRAM_NAME, width - 20),
                                     (255, 255, 255, 255), shadow=(0, 10, 35, 190)))
     caption = say("Personal data")
     band.alpha_composite(text_layer(size, (width / 2, 134), caption,
-                                    fitted_font(SANS, 11, caption, width - 16),
+                                    whole_text_font(SANS, 11, caption, width - 16),
                                     (200, 222, 248, 255)))
 
     s = Sketch(width, height)
@@ -1411,7 +1439,7 @@ def report_title(say):
     title.alpha_composite(s.take())
     words = say("Reports")
     title.alpha_composite(text_layer(REPORT_TITLE_SIZE, (50, 30), words,
-                                     fitted_font(SANS_BOLD, 19, words, width - 58),
+                                     whole_text_font(SANS_BOLD, 19, words, width - 58),
                                      (255, 255, 255, 255),
                                      anchor="ls", shadow=(0, 10, 35, 200)))
     line = Sketch(width, height)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Refreshes the pictures of the help page from the walkthrough test.
 
-    resources/help/refresh.py [BUILD_FOLDER]
+    resources/help/refresh.py [--language CODE] [BUILD_FOLDER]
 
 BUILD_FOLDER is a built tree holding tests/ui/tst_walkthrough and the staged installation
 folder (default: build at the repository root). The script runs the walkthrough into a
@@ -9,6 +9,11 @@ temporary folder, takes the screenshots named in PICTURES below, scales the wide
 to MAX_WIDTH pixels, and writes them as palette PNGs to resources/help/<name>.png beside this
 script. Pictures of this folder that are no longer named are removed. A failed walkthrough
 changes nothing.
+
+With --language CODE (de, es, zh_CN) the walkthrough runs in that language and the pictures
+are written as resources/help/<name>.<CODE>.png for the translated page Help.<CODE>.html.
+Either way the page's pictures get the width and height the page shows them at: their own,
+or PAGE_WIDTH wide for the wider ones.
 
 The walkthrough numbers its screenshots in the order it takes them ("NN-name.png"); the
 numbers shift when steps are added, so pictures are chosen by the name part. A name taken
@@ -50,17 +55,21 @@ PICTURES = (
 
 # Wider screenshots are scaled down to this width; dialogs keep their size.
 MAX_WIDTH = 1100
+# The page shows the pictures at most this wide.
+PAGE_WIDTH = 860
 SHOT_NAME = re.compile(r"^\d+-(?P<name>.+)\.png$")
+LANGUAGE_CODE = re.compile(r"^[a-z]{2}(_[A-Z]{2})?$")
 
 
-def run_walkthrough(build, folder):
+def run_walkthrough(build, folder, language):
     program = build / "tests" / "ui" / "tst_walkthrough"
     if not program.is_file():
         sys.exit(f"{program} is missing: build it first "
                  f"(cmake --build {build} --target tst_walkthrough)")
     environment = dict(os.environ,
-                       QT_QPA_PLATFORM=f"offscreen:configfile={SCREEN}", TZ="UTC", LC_ALL="C")
-    print(f"Running the walkthrough in {build} ...", flush=True)
+                       QT_QPA_PLATFORM=f"offscreen:configfile={SCREEN}", TZ="UTC", LC_ALL="C",
+                       HALVORET_WALKTHROUGH_LANGUAGE=language or "")
+    print(f"Running the walkthrough in {build} ({language or 'en'}) ...", flush=True)
     result = subprocess.run([str(program), "-screenshots", str(folder)], cwd=build,
                             env=environment, capture_output=True, text=True)
     if result.returncode != 0:
@@ -99,17 +108,65 @@ def help_picture(shot):
     return data.getvalue(), picture.size
 
 
+def picture_file(name, language):
+    """The file name of a picture: name.png in English, name.CODE.png in a language."""
+    return f"{name}.{language}.png" if language else f"{name}.png"
+
+
+def is_picture_of(file_name, language):
+    """Whether a file of the folder is one of the language's pictures."""
+    parts = file_name.split(".")
+    return parts[-1] == "png" and (parts[1:-1] == [language] if language else len(parts) == 2)
+
+
+def shown_size(width, height):
+    """The width and height the page shows a picture at: at most PAGE_WIDTH wide."""
+    if width <= PAGE_WIDTH:
+        return width, height
+    return PAGE_WIDTH, round(height * PAGE_WIDTH / width)
+
+
+def point_page_at(page, language, sizes):
+    """Has the page's <img> elements show the language's pictures at their sizes."""
+    text = page.read_text(encoding="utf-8")
+
+    def replace(match):
+        name = match["name"]
+        if name not in sizes:
+            return match[0]
+        width, height = shown_size(*sizes[name])
+        return (f'src="help/{picture_file(name, language)}" '
+                f'width="{width}" height="{height}"')
+
+    image = re.compile(r'src="help/(?P<name>[\w-]+)(\.[\w]+)?\.png"\s+'
+                       r'width="\d+"\s+height="\d+"')
+    updated = image.sub(replace, text)
+    if updated != text:
+        page.write_text(updated, encoding="utf-8")
+        print(f"  {page.name}: pictures and their sizes updated")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("build", nargs="?", type=Path, default=REPOSITORY / "build",
                         help="built tree (default: build at the repository root)")
-    build = parser.parse_args().build.resolve()
+    parser.add_argument("--language", default="",
+                        help="run the walkthrough in this language (de, es, zh_CN) and write "
+                             "its pictures as <name>.<CODE>.png")
+    arguments = parser.parse_args()
+    build = arguments.build.resolve()
+    language = "" if arguments.language == "en" else arguments.language
+    if language and not LANGUAGE_CODE.match(language):
+        sys.exit(f"{language!r} is not a language code such as de or zh_CN")
+    page = HELP_FOLDER.parent / (f"Help.{language}.html" if language else "Help.html")
+    if not page.is_file():
+        sys.exit(f"{page} is missing: the pictures are for its page")
     if not features.check("libimagequant"):
         print("Pillow lacks libimagequant: the pictures are written in full colour")
 
     with tempfile.TemporaryDirectory(prefix="halvoret-help-") as temporary:
         folder = Path(temporary)
-        run_walkthrough(build, folder)
+        run_walkthrough(build, folder, language)
         shots = shots_by_name(folder)
         missing = [name for name in PICTURES if name not in shots]
         if missing:
@@ -119,7 +176,7 @@ def main():
 
     total = 0
     for name, (data, (width, height)) in pictures.items():
-        target = HELP_FOLDER / f"{name}.png"
+        target = HELP_FOLDER / picture_file(name, language)
         changed = not target.is_file() or target.read_bytes() != data
         if changed:
             partial = target.with_suffix(".png.part")
@@ -128,10 +185,11 @@ def main():
         total += len(data)
         print(f"  {target.name:28} {width:5} x {height:<4} {len(data):8} bytes"
               f"{'  (changed)' if changed else ''}")
-    for stale in sorted(set(HELP_FOLDER.glob("*.png")) -
-                        {HELP_FOLDER / f"{name}.png" for name in PICTURES}):
+    ours = {p for p in HELP_FOLDER.glob("*.png") if is_picture_of(p.name, language)}
+    for stale in sorted(ours - {HELP_FOLDER / picture_file(name, language) for name in PICTURES}):
         stale.unlink()
         print(f"  removed {stale.name}")
+    point_page_at(page, language, {name: size for name, (_, size) in pictures.items()})
     print(f"{len(pictures)} pictures, {total} bytes, in {HELP_FOLDER}")
 
 

@@ -2,12 +2,13 @@
 """Checks the pictures and files drawn by resources/make_assets.py after a build.
 
     check_assets.py --script make_assets.py --assets build/assets --stage build/stage
-                    --help-page resources/Help.html
+                    --help-page resources/Help.html [resources/Help.de.html ...]
 
 The sizes below are fixed by the windows and pages that show the pictures; they are listed
 here on their own, not taken from the script, so a picture drawn at the wrong size is caught.
-A picture's format follows its file name (.png, .jpg, .gif). The help page's own pictures
-(resources/help/*.png, screenshots) are checked through the page that shows them. A picture
+A picture's format follows its file name (.png, .jpg, .gif). The help pages' own pictures
+(resources/help/*.png, screenshots; help/<name>.<language>.png for a translated page) are
+checked through the pages that show them. A picture
 with words may have variants in the catalogues' languages (bitmaps/232.de.png): each is
 checked against its English picture.
 """
@@ -34,6 +35,9 @@ TOOLBAR_FACES = (
     ("Restore", 234, 244), ("Setting", 235, 245), ("Help", 239, 249),
     ("About", 238, 248), ("Exit", 254, 255),
 )
+
+TOOLBAR_FACE_PATHS = {f"bitmaps/{face}.png"
+                      for _, normal, lit in TOOLBAR_FACES for face in (normal, lit)}
 
 EXPECTED_SIZES = {
     **{f"bitmaps/{face}.png": (80, 72)
@@ -236,8 +240,13 @@ class LanguageVariantTest(unittest.TestCase):
                 english = english_path(path)
                 self.assertIn(english, paths)
                 with Image.open(base / path) as variant, Image.open(base / english) as picture:
-                    self.assertEqual((variant.format, variant.size),
-                                     (picture.format, picture.size))
+                    self.assertEqual(variant.format, picture.format)
+                    if english in TOOLBAR_FACE_PATHS:
+                        # A toolbar face is wider where its caption needs the room.
+                        self.assertEqual(variant.height, picture.height)
+                        self.assertGreaterEqual(variant.width, picture.width)
+                    else:
+                        self.assertEqual(variant.size, picture.size)
 
     def test_only_finished_translations_of_the_words_make_variants(self):
         script = load_script()
@@ -256,6 +265,20 @@ class LanguageVariantTest(unittest.TestCase):
                     self.assertNotEqual(drawn, english)
                     with Image.open(io.BytesIO(drawn)) as variant:
                         self.assertEqual(variant.size, EXPECTED_SIZES[english_path(path)])
+
+    def test_a_translation_too_wide_for_its_picture_is_refused(self):
+        # Words are drawn at their full size or not at all: a translation wider than the
+        # room its picture has stops the build instead of coming out smaller.
+        script = load_script()
+        catalogue = SCRATCH_CATALOGUE.replace(
+            "<translation>\u62a5\u544a</translation>",
+            "<translation>" + "Berichte " * 8 + "</translation>")
+        with tempfile.TemporaryDirectory() as folder:
+            Path(folder, "halvoret_xx.ts").write_text(catalogue, encoding="utf-8")
+            outputs = script.registry(Path(folder))
+            with self.assertRaises(ValueError):
+                outputs["bitmaps/139.xx.png"]()
+            outputs["bitmaps/232.xx.png"]()  # "Casa" fits its face
 
     def test_a_word_the_list_lacks_is_refused(self):
         script = load_script()
@@ -340,8 +363,10 @@ class StageTest(unittest.TestCase):
 
     def test_help_page_and_data_folders_are_in_place(self):
         stage = Path(ARGS.stage)
-        self.assertEqual((stage / "Help.html").read_bytes(),
-                         Path(ARGS.help_page).read_bytes())
+        for page in ARGS.help_page:
+            with self.subTest(page=Path(page).name):
+                self.assertEqual((stage / Path(page).name).read_bytes(),
+                                 Path(page).read_bytes())
         self.assertTrue((stage / "Reports").is_dir())
         self.assertTrue((stage / "Image").is_dir())
 
@@ -351,6 +376,7 @@ class LinkCollector(html.parser.HTMLParser):
         super().__init__()
         self.ids, self.fragments, self.charset = set(), [], None
         self.images = []  # (src, alt) of every <img>
+        self.sizes = []  # (width, height) attributes of every <img>
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -362,58 +388,94 @@ class LinkCollector(html.parser.HTMLParser):
             self.charset = attrs["charset"].lower()
         if tag == "img":
             self.images.append((attrs.get("src") or "", attrs.get("alt") or ""))
+            self.sizes.append((attrs.get("width"), attrs.get("height")))
 
 
-def help_page_links():
+def help_page_links(page):
     collector = LinkCollector()
-    collector.feed(Path(ARGS.help_page).read_bytes().decode("utf-8"))
+    collector.feed(Path(page).read_bytes().decode("utf-8"))
     return collector
+
+
+def page_language(page):
+    """The language code of a translated page (Help.de.html -> de); "" for Help.html."""
+    parts = Path(page).name.split(".")
+    return parts[1] if len(parts) == 3 else ""
+
+
+# The page shows its pictures at most this wide (resources/help/refresh.py).
+PAGE_WIDTH = 860
 
 
 class HelpPageTest(unittest.TestCase):
     def test_page_is_utf8_and_its_links_lead_somewhere(self):
-        collector = help_page_links()
-        self.assertEqual(collector.charset, "utf-8")
-        self.assertTrue(collector.fragments)
-        for fragment in collector.fragments:
-            with self.subTest(link=fragment):
-                self.assertIn(fragment, collector.ids)
+        for page in ARGS.help_page:
+            collector = help_page_links(page)
+            with self.subTest(page=Path(page).name):
+                self.assertEqual(collector.charset, "utf-8")
+                self.assertTrue(collector.fragments)
+            for fragment in collector.fragments:
+                with self.subTest(page=Path(page).name, link=fragment):
+                    self.assertIn(fragment, collector.ids)
 
     def test_every_picture_of_the_page_is_a_png_beside_it(self):
         # The page is opened from the installation folder, so a picture is a relative path
         # below the page's own folder, kept in the sources next to Help.html.
-        images = help_page_links().images
-        self.assertTrue(images, "the page shows no picture")
-        folder = Path(ARGS.help_page).resolve().parent
-        for src, alt in images:
-            with self.subTest(src=src):
-                self.assertRegex(src, r"^[\w-][\w./-]*\.png$", "a relative path to a .png file")
-                self.assertNotIn("..", src.split("/"))
-                self.assertTrue(alt.strip(), "the picture has no alt text")
-                file = folder / src
-                self.assertTrue(file.is_file(), f"{file} does not exist")
-                data = file.read_bytes()
-                self.assertTrue(data.startswith(b"\x89PNG\r\n\x1a\n"), "not a PNG file")
-                with Image.open(io.BytesIO(data)) as image:
-                    self.assertEqual(image.format, "PNG")
-                    image.load()  # a cut-off file fails here
+        for page in ARGS.help_page:
+            images = help_page_links(page).images
+            self.assertTrue(images, f"{Path(page).name} shows no picture")
+            folder = Path(page).resolve().parent
+            for src, alt in images:
+                with self.subTest(page=Path(page).name, src=src):
+                    self.assertRegex(src, r"^[\w-][\w./-]*\.png$",
+                                     "a relative path to a .png file")
+                    self.assertNotIn("..", src.split("/"))
+                    self.assertTrue(alt.strip(), "the picture has no alt text")
+                    file = folder / src
+                    self.assertTrue(file.is_file(), f"{file} does not exist")
+                    data = file.read_bytes()
+                    self.assertTrue(data.startswith(b"\x89PNG\r\n\x1a\n"), "not a PNG file")
+                    with Image.open(io.BytesIO(data)) as image:
+                        self.assertEqual(image.format, "PNG")
+                        image.load()  # a cut-off file fails here
+
+    def test_a_page_shows_the_pictures_of_its_language_at_their_shape(self):
+        # Help.html shows help/<name>.png, Help.de.html help/<name>.de.png; each at its own
+        # size or PAGE_WIDTH wide, its height in proportion.
+        for page in ARGS.help_page:
+            collector = help_page_links(page)
+            language = page_language(page)
+            folder = Path(page).resolve().parent
+            for (src, _), (width, height) in zip(collector.images, collector.sizes):
+                with self.subTest(page=Path(page).name, src=src):
+                    parts = Path(src).name.split(".")
+                    self.assertEqual(parts[1:-1], [language] if language else [],
+                                     "a picture of another language")
+                    if not (folder / src).is_file():
+                        continue
+                    with Image.open(folder / src) as image:
+                        picture = image.size
+                    shown = min(picture[0], PAGE_WIDTH)
+                    self.assertEqual(width, str(shown))
+                    self.assertEqual(height, str(round(picture[1] * shown / picture[0])))
 
     def test_every_help_picture_is_shown(self):
-        # The refresh script writes the pictures the page is meant to show; one it does not
-        # show is a missing <img> or a stale file that would still be installed.
-        folder = Path(ARGS.help_page).resolve().parent
-        shown = {src for src, _ in help_page_links().images}
+        # The refresh script writes the pictures the pages are meant to show; one no page
+        # shows is a missing <img> or a stale file that would still be installed.
+        folder = Path(ARGS.help_page[0]).resolve().parent
+        shown = {src for page in ARGS.help_page for src, _ in help_page_links(page).images}
         pictures = {p.relative_to(folder).as_posix() for p in (folder / "help").glob("*.png")}
-        self.assertEqual(pictures - shown, set(), "pictures the page does not show")
+        self.assertEqual(pictures - shown, set(), "pictures no page shows")
 
     def test_pictures_of_the_page_are_staged_beside_it(self):
-        folder = Path(ARGS.help_page).resolve().parent
-        for src, _ in help_page_links().images:
-            with self.subTest(src=src):
-                staged = Path(ARGS.stage) / src
-                self.assertTrue(staged.is_file(), f"{staged} was not staged")
-                self.assertTrue(staged.read_bytes() == (folder / src).read_bytes(),
-                                f"{staged} differs from its source")
+        for page in ARGS.help_page:
+            folder = Path(page).resolve().parent
+            for src, _ in help_page_links(page).images:
+                with self.subTest(page=Path(page).name, src=src):
+                    staged = Path(ARGS.stage) / src
+                    self.assertTrue(staged.is_file(), f"{staged} was not staged")
+                    self.assertTrue(staged.read_bytes() == (folder / src).read_bytes(),
+                                    f"{staged} differs from its source")
 
 
 if __name__ == "__main__":
@@ -421,6 +483,6 @@ if __name__ == "__main__":
     parser.add_argument("--script", required=True)
     parser.add_argument("--assets", required=True)
     parser.add_argument("--stage", required=True)
-    parser.add_argument("--help-page", required=True)
+    parser.add_argument("--help-page", required=True, nargs="+")
     ARGS, rest = parser.parse_known_args()
     unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)

@@ -1,9 +1,10 @@
 #pragma once
 
 // Texts a window cuts: every visible label, button, check box, tab, group title and column
-// heading whose text needs more room than its control has. A text in another language is
-// often longer than the English (German) or of another script (Chinese); the walkthrough
-// asks this of every window it passes through, in every language.
+// heading whose text needs more room than its control has (a button's text keeps clear of its
+// frame). A text in another language is often longer than the English (German) or of another
+// script (Chinese); the walkthrough asks this of every window it passes through, in every
+// language. No window makes a font smaller to fit a text: controls grow to their texts.
 
 #include "ui/widgets/DrawnText.h"
 
@@ -75,11 +76,15 @@ inline void CheckButton(const QAbstractButton* button, QStringList& cut) {
     const QString text = button->text();
     if (text.isEmpty())
         return;
-    int needed = DrawnTextWidth(button->fontMetrics(), text);
-    if (!button->icon().isNull())
-        needed += button->iconSize().width() + 4;
-    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button))
-        needed += IndicatorRoom(button);
+    int needed = 0;
+    if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+        needed = DrawnTextWidth(button->fontMetrics(), text) + IndicatorRoom(button);
+        if (!button->icon().isNull())
+            needed += button->iconSize().width() + 4;
+    } else {
+        // A button's text keeps clear of its frame.
+        needed = ButtonWidthFor(*button);
+    }
     if (needed > button->width())
         cut << Where(button, text);
 }

@@ -43,7 +43,6 @@
 #include "ui/viewing/CChildPara.h"
 #include "ui/viewing/CChildReport.h"
 #include "ui/viewing/CFullPage.h"
-#include "ui/widgets/ButtonTextFit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -212,8 +211,6 @@ private:
 
 void TestAccessibleWindows::initTestCase() {
     QApplication::setQuitOnLastWindowClosed(false);
-    // As the program's start does: longer texts get a smaller font where they must.
-    ButtonTextFit::Install();
 }
 
 void TestAccessibleWindows::init() {

@@ -5,11 +5,16 @@
 #include "ui/app/CClrTitle.h"
 #include "ui/app/ControlIds.h"
 #include "ui/widgets/CBtnIcon.h"
+#include "ui/widgets/DrawnText.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/UiText.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -38,7 +43,7 @@ constexpr std::array kButtons{
 };
 constexpr int kCommandCount = 11;
 
-// Command row geometry in pixels.
+// Command row geometry in pixels: an English face's size and its distance to the next.
 constexpr int kRowLeft = 14;
 constexpr int kRowTop = 24;
 constexpr int kRowPitch = 86;
@@ -67,10 +72,18 @@ constexpr QSize kEmblemSize(253, 95);
 CBtnsBar::CBtnsBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("btnsBar"));
     setFixedHeight(kHeight);
+    // The bar takes the window's width and asks for none: a narrower window hides the row's
+    // end, as the window signs stay at the right edge.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateTitle();
+    // The command buttons side by side, each as wide as its face, then Lock and Sign out.
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(kRowLeft, kRowTop, 0, kHeight - kRowTop - kCommandSize.height());
+    m_row->setSpacing(kRowPitch - kCommandSize.width());
     CreateButtons();
     CreateSessionButtons();
+    m_row->activate();
 }
 
 CBtnIcon* CBtnsBar::Button(int id) const {
@@ -103,9 +116,13 @@ void CBtnsBar::CreateButtons() {
         const QString caption = tr(face.caption);
         button->setToolTip(caption);
         button->setAccessibleName(caption);
-        if (i < kCommandCount)
-            button->setGeometry(
-                QRect(QPoint(kRowLeft + kRowPitch * static_cast<int>(i), kRowTop), kCommandSize));
+        if (i < kCommandCount) {
+            // As big as its face: wider where the caption drawn in it needs the room.
+            const QPixmap picture = BitmapPicture(face.normalBitmap);
+            button->setFixedSize(picture.isNull() ? kCommandSize.width() : picture.width(),
+                                 kCommandSize.height());
+            m_row->addWidget(button, 0, Qt::AlignTop);
+        }
         m_buttons.emplace(face.id, button);
     }
     PlaceWindowSigns();
@@ -119,18 +136,38 @@ void CBtnsBar::CreateSessionButtons() {
     };
     const SessionFace faces[] = {{ctl::Lock, hv::texts::kLockButton, hv::texts::kLockTip},
                                  {ctl::SignOut, hv::texts::kSignOutButton, hv::texts::kSignOutTip}};
-    int top = kRowTop;
+    std::vector<CBtnIcon*> buttons;
     for (const SessionFace& face : faces) {
         auto* button = new CBtnIcon(this);
         button->setObjectName(QStringLiteral("btn%1").arg(face.id));
         button->setText(UiText(face.caption));
         button->setToolTip(UiText(face.tip));
         button->setAccessibleName(UiText(face.caption));
-        button->setGeometry(QRect(QPoint(kRowLeft + kRowPitch * kCommandCount, top), kSessionSize));
         button->hide();
-        top += kSessionSize.height() + kSessionGap;
         m_buttons.emplace(face.id, button);
+        buttons.push_back(button);
     }
+    // Both as wide as the longer text needs, one above the other after the command row.
+    int width = kSessionSize.width();
+    for (const CBtnIcon* button : buttons)
+        width = std::max(width, ButtonWidthFor(*button, kSessionSize.width()));
+    auto* column = new QVBoxLayout;
+    column->setSpacing(kSessionGap);
+    for (CBtnIcon* button : buttons) {
+        button->setFixedSize(width, kSessionSize.height());
+        column->addWidget(button);
+    }
+    column->addStretch(1);
+    m_row->addLayout(column);
+    m_row->addStretch(1);
+}
+
+int CBtnsBar::RowRight() const {
+    int right = 0;
+    for (const auto& [id, button] : m_buttons)
+        if (id != ctl::Minimise && id != ctl::CloseSign && !button->isHidden())
+            right = std::max(right, button->geometry().right() + 1);
+    return right;
 }
 
 void CBtnsBar::ShowSessionButtons(bool show) {
@@ -157,6 +194,8 @@ void CBtnsBar::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
     else
         painter.drawPixmap(rect(), background);
-    painter.drawPixmap(QRect(QPoint(width() - kEmblemSize.width(), 0), kEmblemSize),
-                       BitmapPicture(kEmblemBitmap));
+    // The emblem gives way where longer captions make the row reach its place.
+    if (RowRight() <= width() - kEmblemSize.width())
+        painter.drawPixmap(QRect(QPoint(width() - kEmblemSize.width(), 0), kEmblemSize),
+                           BitmapPicture(kEmblemBitmap));
 }

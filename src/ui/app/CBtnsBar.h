@@ -5,9 +5,11 @@
 
 class CBtnIcon;
 class CClrTitle;
+class QHBoxLayout;
 
 // The picture toolbar across the top of the main window: the program's title, eleven
-// command buttons in a row and the minimise and close signs at the right edge.
+// command buttons in a row (each as wide as its picture, whose caption may make it wider than
+// the English one) and the minimise and close signs at the right edge.
 class CBtnsBar : public QWidget {
     Q_OBJECT
 
@@ -37,8 +39,11 @@ private:
     void CreateButtons();
     void CreateSessionButtons();
     void PlaceWindowSigns();
+    // Where the command row and the session buttons end, from the bar's left edge.
+    int RowRight() const;
 
     CClrTitle* m_pTitle = nullptr;
+    QHBoxLayout* m_row = nullptr;
     std::map<int, CBtnIcon*> m_buttons;
     int m_nShown = 0;
 };

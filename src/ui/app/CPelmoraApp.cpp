@@ -9,7 +9,6 @@
 #include "ui/app/CSplashWnd.h"
 #include "ui/app/GuiMessageSink.h"
 #include "ui/backup/CDlgScheduledBackup.h"
-#include "ui/widgets/ButtonTextFit.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -55,8 +54,6 @@ bool CPelmoraApp::InitInstance() {
         std::fputs("Halvoret: no screen to show the program on.\n", stderr);
         return false;
     }
-    // Translated texts fit the buttons the windows place at fixed sizes.
-    ButtonTextFit::Install();
     if (m_options.demoSensor)
         hv::UseDemoSensor();
     m_pMessageSink = std::make_unique<GuiMessageSink>();

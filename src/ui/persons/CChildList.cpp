@@ -19,6 +19,7 @@
 #include "ui/persons/CTabPage1.h"
 #include "ui/persons/PersonPictures.h"
 #include "ui/viewing/DocumentPrinting.h"
+#include "ui/widgets/DrawnText.h"
 #include "ui/widgets/FileDialog.h"
 #include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
@@ -27,7 +28,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -35,11 +38,20 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole; // the item's GroupID or ExamerID
 constexpr int kTabBarHeight = 34;
+// The left column in English: its width, its boxes' height, its buttons' height and where
+// a box's buttons start.
+constexpr int kColumnWidth = 300;
+constexpr int kColumnBoxHeight = 50;
+constexpr int kColumnButtonHeight = 25;
+constexpr int kBoxRowLeft = 7;
+constexpr int kBoxRowTop = 18;
+constexpr int kBoxRowBottom = kColumnBoxHeight - kBoxRowTop - kColumnButtonHeight;
 
 int Key(const QTreeWidgetItem* item) {
     return item ? item->data(0, kKeyRole).toInt() : 0;
@@ -61,6 +73,7 @@ CChildList::CChildList(QWidget* parent) : QWidget(parent) {
     CreateButtons();
     CreateExchangeButtons();
     CreateTabs();
+    LayOut();
     SetTabOrder();
     // Before a sign-in the station may not read the persons of a register with accounts:
     // the tree is filled once an operator has signed in.
@@ -90,8 +103,10 @@ void CChildList::CreateTree() {
 }
 
 // Keys on the tree run the commands of the buttons for the selected item: Enter edits it,
-// Delete deletes it, Insert adds a person.
+// Delete deletes it, Insert adds a person. The pages follow the size of their tab area.
 bool CChildList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tab && event->type() == QEvent::Resize)
+        LayoutTabs();
     if (watched != m_tree || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -452,29 +467,66 @@ void CChildList::OnDeleteGroup() {
     }
 }
 
-void CChildList::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int cx = width();
-    const int cy = height();
-    auto h = [](int value) { return std::max(0, value); };
-    m_frame->setGeometry(10, 10, 300, h(cy - 16));
+namespace {
+
+// A button of the column keeps its English width and grows to a longer text.
+void SizeColumnButton(QPushButton* button, int englishWidth) {
+    button->setFixedSize(ButtonWidthFor(*button, englishWidth), kColumnButtonHeight);
+}
+
+// One of the column's titled boxes with its row of buttons, side by side from the box's left.
+// The box is as high as the English one; a row whose texts need more room widens the column.
+QLayout* BoxRow(QGroupBox* box, std::initializer_list<std::pair<QPushButton*, int>> buttons) {
+    auto* cell = new QGridLayout;
+    cell->setContentsMargins(0, 0, 0, 0);
+    box->setFixedHeight(kColumnBoxHeight);
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    cell->addWidget(box, 0, 0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(kBoxRowLeft, kBoxRowTop, kBoxRowLeft, kBoxRowBottom);
+    row->setSpacing(0);
+    for (const auto& [button, englishWidth] : buttons) {
+        SizeColumnButton(button, englishWidth);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    cell->addLayout(row, 0, 0);
+    return cell;
+}
+
+} // namespace
+
+// The left column (the tree and the button boxes over a panel) and the tabbed pages beside
+// it. The column is 300 pixels wide, or wider where a row's texts need more room.
+void CChildList::LayOut() {
+    auto* pane = new QGridLayout(this);
+    pane->setContentsMargins(10, 10, 10, 6);
+    pane->setHorizontalSpacing(10);
+    m_frame->setMinimumWidth(kColumnWidth);
+    pane->addWidget(m_frame, 0, 0);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(8, 8, 8, 9);
+    column->setSpacing(0);
+    // The tree takes the column's width and height, and asks for neither.
+    m_tree->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    column->addWidget(m_tree, 1);
+    column->addSpacing(4);
     // The register exchange row sits between the tree and the person buttons.
-    m_tree->setGeometry(18, 18, 284, h(cy - 197));
-    m_exchangeBox->setGeometry(18, cy - 175, 284, 50);
-    Button(ImportPersons)->setGeometry(25, cy - 157, 90, 25);
-    Button(ExportPersons)->setGeometry(115, cy - 157, 90, 25);
-    Button(ExportSummary)->setGeometry(205, cy - 157, 90, 25);
-    m_clientBox->setGeometry(18, cy - 120, 284, 50);
-    Button(AddPerson)->setGeometry(25, cy - 102, 60, 25);
-    Button(EditPerson)->setGeometry(85, cy - 102, 73, 25);
-    Button(DeletePerson)->setGeometry(158, cy - 102, 73, 25);
-    Button(SearchPerson)->setGeometry(231, cy - 102, 60, 25);
-    m_groupBox->setGeometry(18, cy - 65, 284, 50);
-    Button(AddGroup)->setGeometry(25, cy - 47, 90, 25);
-    Button(EditGroup)->setGeometry(115, cy - 47, 90, 25);
-    Button(DeleteGroup)->setGeometry(205, cy - 47, 90, 25);
-    m_tab->setGeometry(320, 10, h(cx - 330), h(cy - 16));
-    LayoutTabs();
+    column->addLayout(BoxRow(
+        m_exchangeBox,
+        {{Button(ImportPersons), 90}, {Button(ExportPersons), 90}, {Button(ExportSummary), 90}}));
+    column->addSpacing(5);
+    column->addLayout(BoxRow(m_clientBox, {{Button(AddPerson), 60},
+                                           {Button(EditPerson), 73},
+                                           {Button(DeletePerson), 73},
+                                           {Button(SearchPerson), 60}}));
+    column->addSpacing(5);
+    column->addLayout(BoxRow(
+        m_groupBox, {{Button(AddGroup), 90}, {Button(EditGroup), 90}, {Button(DeleteGroup), 90}}));
+    pane->addLayout(column, 0, 0);
+    pane->addWidget(m_tab, 0, 1);
+    pane->setColumnStretch(1, 1);
+    m_tab->installEventFilter(this);
 }
 
 void CChildList::LayoutTabs() {

@@ -85,13 +85,13 @@ public:
     void OnPersonRecord();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateTree();
     void CreateButtons();
     void CreateTabs();
+    void LayOut();
     void SetTabOrder();
     void LayoutTabs();
     void OnTreeSelectionChanged();

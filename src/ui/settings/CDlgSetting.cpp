@@ -5,11 +5,13 @@
 #include "ui/settings/CDlgSetPref.h"
 #include "ui/settings/CDlgSetRept.h"
 #include "ui/settings/CDlgSetSens.h"
+#include "ui/widgets/DrawnText.h"
 #include "ui/widgets/RoleGate.h"
 #include "ui/widgets/UiText.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -17,9 +19,16 @@ constexpr int kButtonWidth = 220;
 constexpr int kButtonHeight = 32;
 
 QPushButton* MakeButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFixedSize(kButtonWidth, kButtonHeight);
-    return button;
+    return new QPushButton(caption, parent);
+}
+
+// The buttons stand one above the other, all as wide as the widest text needs.
+void SizeButtons(std::initializer_list<QPushButton*> buttons) {
+    int width = kButtonWidth;
+    for (const QPushButton* button : buttons)
+        width = std::max(width, ButtonWidthFor(*button, kButtonWidth));
+    for (QPushButton* button : buttons)
+        button->setFixedSize(width, kButtonHeight);
 }
 
 } // namespace
@@ -40,6 +49,7 @@ CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
     connect(m_pAccounts, &QPushButton::clicked, this, &CDlgSetting::RunAccounts);
     connect(m_pExit, &QPushButton::clicked, this, &QDialog::reject);
 
+    SizeButtons({m_pReportSetting, m_pPreferences, m_pSensitivity, m_pAccounts, m_pExit});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(10);

@@ -25,6 +25,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -58,9 +60,17 @@ constexpr int kLevelCaptionIndent = 6;
 // Where the counter's and the field indicator's digits stand, for assistive technology.
 constexpr QRect kCounterArea(393, 338, 96, 50);
 constexpr QRect kFieldDigitsArea(892, 345, 131, 50);
-// The buttons' text shrinks from 20 pixels until every caption fits beside its icon.
+// The buttons' text: from 20 pixels down until every English caption fits beside its icon.
 constexpr int kSmallestButtonFontPixels = 12;
 constexpr int kButtonTextMargin = 4;
+// The buttons' row: an English button's size, the row's top, where it ends on the right, how
+// far apart the buttons stand, and how far left a longer row may reach (clear of the bars).
+constexpr QSize kButtonSize(145, 45);
+constexpr int kButtonRowTop = 542;
+constexpr int kButtonRowRight = 1020;
+constexpr int kButtonGap = 30;
+constexpr int kSmallestButtonGap = 10;
+constexpr int kButtonRowLeftmost = 338;
 
 const QColor kTraceGrid(0, 130, 0);
 const QColor kTraceLine(255, 255, 0);
@@ -80,13 +90,13 @@ void DrawSegmentDigit(QPainter& painter, int digit, int x, int y, bool red) {
     }
 }
 
-// The largest font up to the given one in which every button's text fits beside its icon.
-QFont FittingButtonFont(QFont font, std::initializer_list<const CBtnIcon*> buttons) {
+// The largest font up to the given one in which every English caption fits beside its icon
+// in room pixels: the buttons' look. A translated caption keeps that font; its button grows.
+QFont FittingButtonFont(QFont font, const std::vector<QString>& captions, int room) {
     for (; font.pixelSize() > kSmallestButtonFontPixels; font.setPixelSize(font.pixelSize() - 1)) {
         const QFontMetrics metrics(font);
-        const bool fits = std::all_of(buttons.begin(), buttons.end(), [&](const CBtnIcon* b) {
-            return DrawnTextWidth(metrics, b->text()) <=
-                   b->TextArea().width() - 2 * kButtonTextMargin;
+        const bool fits = std::all_of(captions.begin(), captions.end(), [&](const QString& text) {
+            return DrawnTextWidth(metrics, text) <= room - 2 * kButtonTextMargin;
         });
         if (fits)
             break;
@@ -95,6 +105,29 @@ QFont FittingButtonFont(QFont font, std::initializer_list<const CBtnIcon*> butto
 }
 
 } // namespace
+
+// The buttons' row: each button as wide as its caption needs beside its icon, at least the
+// English 145 pixels; the row keeps its right end and grows to the left, closing its gaps
+// where it would reach the level bars.
+void CTesting::PlaceButtons(int textRoom) {
+    const std::array<CBtnIcon*, 4> row{m_pStart, m_pCancel, m_pSave, m_pExit};
+    std::array<int, 4> widths{};
+    int total = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int needed = DrawnTextWidth(row[i]->fontMetrics(), row[i]->text()) +
+                           2 * kButtonTextMargin - textRoom + kButtonSize.width();
+        widths[i] = std::max(kButtonSize.width(), needed);
+        total += widths[i];
+    }
+    const int gaps = static_cast<int>(row.size()) - 1;
+    const int gap = std::clamp((kButtonRowRight - kButtonRowLeftmost - total) / gaps,
+                               kSmallestButtonGap, kButtonGap);
+    int x = kButtonRowRight - total - gaps * gap;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        row[i]->setGeometry(x, kButtonRowTop, widths[i], kButtonSize.height());
+        x += widths[i] + gap;
+    }
+}
 
 // Hands what the test's workers report to the dialog's thread.
 class CTesting::Bridge final : public hv::TestRunListener {
@@ -164,21 +197,25 @@ void CTesting::CreateControls() {
                                   {&m_pCancel, QT_TR_NOOP("Cancel(&C)"), 525},
                                   {&m_pSave, QT_TR_NOOP("Save(&S)"), 700},
                                   {&m_pExit, QT_TR_NOOP("Exit(&E)"), 875}};
+    std::vector<QString> english;
     for (int i = 0; i < 4; ++i) {
         auto* button = new CBtnIcon(this);
-        button->setGeometry(buttons[i].x, 542, 145, 45);
+        button->setGeometry(buttons[i].x, kButtonRowTop, kButtonSize.width(), kButtonSize.height());
         button->setText(tr(buttons[i].text));
         button->SetBitmaps(kFaceNormal, 0, kFacePressed, kFaceDisabled);
         button->SetIcons(kFirstIcon + i, kFirstDisabledIcon + i);
         button->SetPlacement(CBtnIcon::IconLeft);
         *buttons[i].button = button;
+        english.push_back(QString::fromLatin1(buttons[i].text));
     }
     QFont font = m_pStart->font();
     font.setPixelSize(kButtonFontPixels);
     font.setWeight(QFont::Black);
-    font = FittingButtonFont(font, {m_pStart, m_pCancel, m_pSave, m_pExit});
+    const int textRoom = m_pStart->TextArea().width();
+    font = FittingButtonFont(font, english, textRoom);
     for (CBtnIcon* button : {m_pStart, m_pCancel, m_pSave, m_pExit})
         button->setFont(font);
+    PlaceButtons(textRoom);
     setTabOrder(m_pStart, m_pCancel);
     setTabOrder(m_pCancel, m_pSave);
     setTabOrder(m_pSave, m_pExit);

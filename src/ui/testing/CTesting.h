@@ -100,6 +100,7 @@ private:
     class Bridge;
 
     void CreateControls();
+    void PlaceButtons(int textRoom);
     void NameDisplays();
     void OnStart();
     void OnCancel();

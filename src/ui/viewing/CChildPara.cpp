@@ -154,11 +154,10 @@ void CChildPara::resizeEvent(QResizeEvent* event) {
 }
 
 int CChildPara::SideColumnExtra() const {
+    // The English texts fit the buttons as they are; a wider text widens the column.
     constexpr int kButtonWidth = 65;
-    int widest = 0;
+    int widest = kButtonWidth;
     for (const CBtnIcon* button : m_buttons)
-        widest = std::max(widest, DrawnTextWidth(fontMetrics(), button->text()));
-    // The English texts fit the buttons as they are; a wider text gets a little room on
-    // both sides.
-    return widest > kButtonWidth ? widest + 8 - kButtonWidth : 0;
+        widest = std::max(widest, ButtonWidthFor(*button, kButtonWidth));
+    return widest - kButtonWidth;
 }

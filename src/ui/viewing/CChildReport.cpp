@@ -349,15 +349,11 @@ void CChildReport::resizeEvent(QResizeEvent* event) {
 }
 
 int CChildReport::ButtonWidth() const {
-    const QFontMetrics metrics(BoldFont(font(), kBoldPixelSize));
+    // Every button of the band is as wide as the widest text needs; the English texts fit
+    // the buttons as they are.
     int widest = kButtonWidth;
-    for (const QPushButton* button : m_buttons) {
-        // A text wider than the button gets its own width and the room the button's frame
-        // takes on both sides; the English texts fit as they are.
-        const int needed = DrawnTextWidth(metrics, button->text());
-        if (needed > kButtonWidth)
-            widest = std::max(widest, needed + 16);
-    }
+    for (const QPushButton* button : m_buttons)
+        widest = std::max(widest, ButtonWidthFor(*button));
     return widest;
 }
 

@@ -75,7 +75,7 @@ private:
     };
     static ButtonRows ButtonRowsFor(int width, int count, int buttonWidth);
     // The width every button of the band gets: kButtonWidth, or what the widest text needs
-    // where a translation is longer.
+    // where it is longer (a translation, a larger font).
     int ButtonWidth() const;
 
     void CreateControls();

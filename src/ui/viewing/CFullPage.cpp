@@ -3,11 +3,13 @@
 #include "ui/viewing/CExplorer.h"
 #include "ui/viewing/ViewingIds.h"
 #include "ui/widgets/ControlLookup.h"
+#include "ui/widgets/DrawnText.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -28,6 +30,11 @@ CFullPage::CFullPage(QWidget* parent) : QDialog(parent) {
     m_pBrowser = new CExplorer(this);
     m_pBrowser->setObjectName(QStringLiteral("browser"));
 
+    // The buttons side by side in the band above the page, each as wide as its text needs.
+    m_pBand = new QHBoxLayout;
+    m_pBand->setContentsMargins(kButtonGap, (kButtonBand - kButtonHeight) / 2, kButtonGap,
+                                (kButtonBand - kButtonHeight) / 2);
+    m_pBand->setSpacing(kButtonGap);
     AddButton(ctl::view::FullPagePrint, tr("Print(&P)"), CExplorer::Print);
     AddButton(ctl::view::FullPagePreview, tr("Preview(&V)"), CExplorer::PrintPreview);
     AddButton(ctl::view::FullPageSave, tr("Save(&S)"), CExplorer::SaveAs);
@@ -36,13 +43,20 @@ CFullPage::CFullPage(QWidget* parent) : QDialog(parent) {
     // Exit, Escape, Enter and the close box all end the view.
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     exit->setDefault(true);
+    m_pBand->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(m_pBand);
+    layout->addWidget(m_pBrowser, 1);
 }
 
 QPushButton* CFullPage::AddButton(int id, const QString& text, int command) {
     auto* button = new QPushButton(text, this);
     TagControl(button, id);
-    const int x = kButtonGap + static_cast<int>(m_buttons.size()) * (kButtonWidth + kButtonGap);
-    button->setGeometry(x, (kButtonBand - kButtonHeight) / 2, kButtonWidth, kButtonHeight);
+    button->setFixedSize(ButtonWidthFor(*button, kButtonWidth), kButtonHeight);
+    m_pBand->addWidget(button);
     if (command != 0)
         connect(button, &QPushButton::clicked, this,
                 [this, command] { m_pBrowser->ExecWB(command); });
@@ -73,12 +87,4 @@ void CFullPage::setVisible(bool visible) {
     QDialog::setVisible(visible);
     if (first)
         setWindowState(windowState() | Qt::WindowMaximized);
-}
-
-void CFullPage::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // The size now: a resize event posted before the window was shown may arrive late,
-    // carrying the size the window had then.
-    const QSize size = this->size();
-    m_pBrowser->setGeometry(0, kButtonBand, size.width(), size.height() - kButtonBand);
 }

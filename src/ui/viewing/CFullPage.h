@@ -4,6 +4,7 @@
 #include <QUrl>
 
 class CExplorer;
+class QHBoxLayout;
 class QPushButton;
 
 // "Full Page View": the page of the report view in a maximised window, with print, print
@@ -25,13 +26,11 @@ public:
 
     void setVisible(bool visible) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QPushButton* AddButton(int id, const QString& text, int command);
 
     CExplorer* m_pBrowser = nullptr;
+    QHBoxLayout* m_pBand = nullptr;
     QList<QPushButton*> m_buttons;
     bool m_bInitialised = false;
 };
