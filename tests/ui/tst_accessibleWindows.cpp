@@ -295,8 +295,9 @@ void TestAccessibleWindows::tabReachesEveryControlAndReturns() {
         QWidget* before = QApplication::focusWidget();
         QTest::keyClick(before, Qt::Key_Tab);
         // A web page takes the key in its own process and gives the focus back from there.
+        // Focus that stays is found out below, so the wait's own result is not needed.
         if (InWebPage(before))
-            QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, 3000);
+            (void)QTest::qWaitFor([&] { return QApplication::focusWidget() != before; }, 3000);
         QWidget* now = QApplication::focusWidget();
         QVERIFY2(now && now->window() == window.get(), "the focus left the window");
         // Focus that stays where it was has not come back: it never left.

@@ -80,9 +80,12 @@ bool ShowsWholeText(QTreeWidget* tree, QTreeWidgetItem* item) {
     const QRect room = tree->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, tree);
     const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
     const QRect text = room.adjusted(margin, 0, -margin, 0);
-    const QRect needed = option.fontMetrics.boundingRect(
-        QRect(text.topLeft(), QSize(text.width(), 10000)), Qt::TextWordWrap, item->text(0));
-    return needed.width() <= text.width() && needed.height() <= room.height() &&
+    const QRect needed =
+        option.fontMetrics.boundingRect(QRect(text.topLeft(), QSize(text.width(), 10000)),
+                                        Qt::TextWordWrap | Qt::TextWrapAnywhere, item->text(0));
+    // The style measures the text's height without the breaks the list allows inside a word
+    // wider than a line, so the entry's own height is the room.
+    return needed.width() <= text.width() && needed.height() <= option.rect.height() &&
            option.rect.right() <= tree->viewport()->width();
 }
 
@@ -855,6 +858,10 @@ void TestViewingReport::buttonsReflowIntoTheBand() {
 void TestViewingReport::reportNamesAreNeverCut() {
     QVERIFY(Exec("UPDATE ReportList SET ReportName='Basic Physical Condition and Constitution "
                  "Overview' WHERE ReportNo='R13'"));
+    // One word wider than the list, as some languages compound their words: it breaks inside.
+    QVERIFY(
+        Exec("UPDATE ReportList SET ReportName='Bauchspeicheldr\u00fcsenfunktions\u00fcbersicht' "
+             "WHERE ReportNo='R05'"));
     const int meas = AddTest(AddPerson(false, Date(1980, 1, 1), "Bob"), Date(2021, 6, 1));
     CChildReport pane;
     pane.resize(1362, 610);
@@ -871,6 +878,12 @@ void TestViewingReport::reportNamesAreNeverCut() {
             wrapped || tree->visualItemRect(item).height() > 2 * tree->fontMetrics().height() - 2;
     }
     QVERIFY(wrapped);
+    const QList<QTreeWidgetItem*> compound =
+        tree->findItems(QStringLiteral("sicht"), Qt::MatchEndsWith | Qt::MatchRecursive);
+    QCOMPARE(compound.size(), 1);
+    QVERIFY(tree->fontMetrics().horizontalAdvance(compound[0]->text(0)) >
+            tree->viewport()->width());
+    QVERIFY(tree->visualItemRect(compound[0]).height() > 2 * tree->fontMetrics().height() - 2);
     SaveScreenshot(&pane, QStringLiteral("report-list-small-screen"));
 }
 

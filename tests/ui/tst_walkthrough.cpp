@@ -602,7 +602,7 @@ void TestWalkthrough::anEditedAdviceShowsOnTheComposite() {
         QTableWidget* list = d.List(CDlgSuggest::SubHealthTrends);
         int row = -1;
         for (int r = 0; r < list->rowCount(); ++r)
-            if (list->item(r, CDlgSuggest::ColSystem)->text() == QString::fromStdString(system))
+            if (list->item(r, CDlgSuggest::ColSystem)->text() == UiText(system))
                 row = r;
         QVERIFY(row >= 0);
         d.StartEdit(CDlgSuggest::SubHealthTrends, row);

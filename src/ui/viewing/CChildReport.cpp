@@ -53,6 +53,24 @@ constexpr int kCompositePressed = 218;
 // high.
 constexpr int kBoldPixelSize = 15;
 
+// A name as the list draws it: a word wider than room (a long compound in some languages)
+// may break between any two of its characters, as a zero-width space after each allows.
+QString BreakableName(const QString& name, const QFontMetrics& metrics, int room) {
+    QStringList words = name.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= room)
+            continue;
+        QString broken;
+        for (const QChar c : word) {
+            broken += c;
+            if (!c.isHighSurrogate())
+                broken += QChar(0x200B);
+        }
+        word = broken;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 // Gives each entry of the list the height its name needs when broken into lines at the
 // list's width: the view alone would keep one line per entry and cut the rest.
 class WrappingDelegate : public QStyledItemDelegate {
@@ -63,6 +81,14 @@ public:
         QStyleOptionViewItem wrapped(option);
         wrapped.rect = QRect(0, 0, m_view->viewport()->width(), 1);
         return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // The room beside the icon, less the margins the style keeps on both sides.
+        const int room = m_view->viewport()->width() - option->decorationSize.width() - 16;
+        option->text = BreakableName(option->text, option->fontMetrics, room);
     }
 
 private:
