@@ -43,6 +43,7 @@
 #include "ui/viewing/CChildPara.h"
 #include "ui/viewing/CChildReport.h"
 #include "ui/viewing/CFullPage.h"
+#include "ui/widgets/CBtnIcon.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -368,6 +369,26 @@ void TestAccessibleWindows::testDisplaysAreNamedGraphics() {
     QCOMPARE(readings[QStringLiteral("Counter")], QString::number(dialog.ItemCounter()));
 }
 
+namespace {
+
+// The test dialog's buttons stand on the light strip drawn behind them whatever their
+// captions' length: the strip shows left of each button. The captions that do not.
+QStringList OffTheirStrip(CTesting& dialog) {
+    const QColor strip(226, 234, 244);
+    const QImage face = dialog.grab().toImage();
+    QStringList off;
+    for (const auto id :
+         {CTesting::IdStart, CTesting::IdCancel, CTesting::IdSave, CTesting::IdExit}) {
+        const CBtnIcon* button = dialog.Button(id);
+        const QPoint beside(button->x() - 3, button->y() + button->height() / 2);
+        if (QColor(face.pixel(beside)) != strip)
+            off << button->text();
+    }
+    return off;
+}
+
+} // namespace
+
 void TestAccessibleWindows::everyTextFits() {
     std::unique_ptr<QWidget> window = OpenWindow();
     QVERIFY(window);
@@ -379,6 +400,10 @@ void TestAccessibleWindows::everyTextFits() {
     }
     const QStringList cut = text_fit::CutTexts(window.get());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+    if (auto* testing = qobject_cast<CTesting*>(window.get())) {
+        const QStringList off = OffTheirStrip(*testing);
+        QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_MAIN(TestAccessibleWindows)

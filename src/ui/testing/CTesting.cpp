@@ -69,8 +69,14 @@ constexpr QSize kButtonSize(145, 45);
 constexpr int kButtonRowTop = 542;
 constexpr int kButtonRowRight = 1020;
 constexpr int kButtonGap = 30;
-constexpr int kSmallestButtonGap = 10;
-constexpr int kButtonRowLeftmost = 338;
+constexpr int kSmallestButtonGap = 6;
+constexpr int kButtonRowLeftmost = 326;
+// The strip the background draws behind the buttons, and how far it reaches past a button.
+// A row of longer captions that starts left of it gets the strip drawn that far out.
+constexpr QRect kButtonStrip(QPoint(338, 532), QPoint(1032, 597));
+constexpr int kButtonStripMargin = 8;
+const QColor kButtonStripFill(226, 234, 244);
+const QColor kButtonStripEdge(176, 196, 222);
 
 const QColor kTraceGrid(0, 130, 0);
 const QColor kTraceLine(255, 255, 0);
@@ -468,10 +474,25 @@ void CTesting::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), palette().window());
     else
         painter.drawPixmap(0, 0, background);
+    DrawButtonStrip(painter);
     DrawLevelBars(painter);
     DrawItemCounter(painter);
     DrawFieldIndicator(painter);
     DrawTrace(painter);
+}
+
+void CTesting::DrawButtonStrip(QPainter& painter) const {
+    const int left = m_pStart->x() - kButtonStripMargin;
+    if (left >= kButtonStrip.left())
+        return; // the background's own strip holds the row
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kButtonStripEdge, 1.0));
+    painter.setBrush(kButtonStripFill);
+    painter.drawRoundedRect(QRectF(QPointF(left, kButtonStrip.top()),
+                                   QPointF(kButtonStrip.right(), kButtonStrip.bottom())),
+                            8, 8);
+    painter.restore();
 }
 
 void CTesting::DrawLevelBars(QPainter& painter) const {

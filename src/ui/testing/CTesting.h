@@ -111,6 +111,7 @@ private:
     void ShowStageImage(int picture);
     void ResetDisplays();
     void SetButtons(bool start, bool cancel, bool save, bool exit);
+    void DrawButtonStrip(QPainter& painter) const;
     void DrawLevelBars(QPainter& painter) const;
     void DrawItemCounter(QPainter& painter) const;
     void DrawFieldIndicator(QPainter& painter) const;
