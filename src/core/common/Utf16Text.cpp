@@ -2,6 +2,7 @@
 
 #include "common/WorkFiles.h"
 
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -37,6 +38,15 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& i) {
 
 namespace {
 
+// The four low bytes of w, each followed by a zero byte: four ASCII characters as UTF-16LE,
+// as a little-endian machine keeps the number in memory.
+constexpr std::uint64_t WidenLowFour(std::uint64_t w) {
+    w &= 0xFFFFFFFFULL;
+    w = (w | (w << 16)) & 0x0000FFFF0000FFFFULL;
+    return (w | (w << 8)) & 0x00FF00FF00FF00FFULL;
+}
+static_assert(WidenLowFour(0x64636261ULL) == 0x0064006300620061ULL);
+
 // Appends text as UTF-16LE to out. Most of a page is ASCII: eight bytes at a time are
 // widened at once while none of them starts a longer sequence.
 void AppendUtf16Le(std::string& out, std::string_view text) {
@@ -57,8 +67,15 @@ void AppendUtf16Le(std::string& out, std::string_view text) {
         if (i + 8 <= text.size())
             std::memcpy(&block, from + i, 8);
         if ((block & kHighBits) == 0) {
-            for (std::size_t k = 0; k < 8; ++k)
-                to[n + 2 * k] = from[i + k];
+            if constexpr (std::endian::native == std::endian::little) {
+                const std::uint64_t low = WidenLowFour(block);
+                const std::uint64_t high = WidenLowFour(block >> 32);
+                std::memcpy(to + n, &low, 8);
+                std::memcpy(to + n + 8, &high, 8);
+            } else {
+                for (std::size_t k = 0; k < 8; ++k)
+                    to[n + 2 * k] = from[i + k];
+            }
             i += 8;
             n += 16;
             continue;
