@@ -4,6 +4,7 @@
 #include "analysis/Catalogue.h"
 #include "analysis/PageFragments.h"
 #include "data/OperatorTexts.h"
+#include "l10n/Translate.h"
 
 #include <array>
 #include <charconv>
@@ -209,6 +210,24 @@ TEST(ReportTextsTest, EachSlotCarriesItsDescriptionTextOrNone) {
         else
             EXPECT_EQ(text, "");
     }
+}
+
+// The sections are built once per language: after another lookup is installed they are
+// built again in its words, and back in English after it is removed.
+TEST(ReportTextsTest, KeptSectionsFollowTheLanguage) {
+    const int slot = *kDescriptionSlots.begin();
+    const std::string reference = ReferenceText(slot);
+    const std::string description = DescriptionText(slot);
+    ASSERT_NE(reference, "");
+    ASSERT_NE(description, "");
+    SetTranslationLookup([](const std::string& text) { return "\xC2\xAB" + text + "\xC2\xBB"; });
+    const std::string markedReference = ReferenceText(slot);
+    const std::string markedDescription = DescriptionText(slot);
+    SetTranslationLookup({});
+    EXPECT_NE(markedReference, reference);
+    EXPECT_NE(markedDescription.find("\xC2\xAB"), std::string::npos);
+    EXPECT_EQ(ReferenceText(slot), reference);
+    EXPECT_EQ(DescriptionText(slot), description);
 }
 
 // --- Range rows ----------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <mutex>
 #include <string_view>
 
 namespace hv {
@@ -126,7 +128,9 @@ std::string HealthScope(const ItemRange& r) {
     return HasWholeLimits(r) ? "(" + scope + ")" : scope;
 }
 
-std::string ReferenceText(int slot) {
+namespace {
+
+std::string BuildReferenceText(int slot) {
     if (slot == kTextReportSlot)
         return TextItemListText();
     ReportItems items;
@@ -135,7 +139,7 @@ std::string ReferenceText(int slot) {
     return AllReference(items) ? ReferenceListText(items, slot) : RangeRowsText(items, slot);
 }
 
-std::string DescriptionText(int slot) {
+std::string BuildDescriptionText(int slot) {
     const auto paragraphs = prose::ItemDescriptions(slot);
     ReportItems items;
     if (paragraphs.empty() || !GetReportItems(slot, items))
@@ -146,6 +150,42 @@ std::string DescriptionText(int slot) {
         text += page::DescriptionBox(Tr(items.names[i]), {}, {}, {&paragraph, 1});
     }
     return text;
+}
+
+// The reference and description sections of a report depend on the report and the station's
+// language alone, not on the person: each is built once and kept until another language's
+// lookup is installed. Safe to call from any thread.
+enum class Section { Reference, Description };
+
+std::string KeptSection(Section section, int slot, std::string (*build)(int)) {
+    static std::mutex mutex;
+    static unsigned keptGeneration = 0;
+    static std::map<std::pair<Section, int>, std::string> kept;
+    const unsigned generation = TranslationGeneration();
+    {
+        const std::lock_guard lock(mutex);
+        if (generation != keptGeneration) {
+            kept.clear();
+            keptGeneration = generation;
+        }
+        if (const auto it = kept.find({section, slot}); it != kept.end())
+            return it->second;
+    }
+    std::string text = build(slot);
+    const std::lock_guard lock(mutex);
+    if (generation == keptGeneration)
+        kept.emplace(std::make_pair(section, slot), text);
+    return text;
+}
+
+} // namespace
+
+std::string ReferenceText(int slot) {
+    return KeptSection(Section::Reference, slot, BuildReferenceText);
+}
+
+std::string DescriptionText(int slot) {
+    return KeptSection(Section::Description, slot, BuildDescriptionText);
 }
 
 } // namespace hv

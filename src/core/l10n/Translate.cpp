@@ -16,6 +16,7 @@ struct TranslationCache {
     std::mutex mutex;
     TranslationLookup lookup;
     std::atomic<bool> active{false};
+    std::atomic<unsigned> generation{0};
     std::unordered_map<std::string, std::string_view> found;
     std::deque<std::string> kept; // never shrinks, so views into it stay valid
 };
@@ -33,6 +34,11 @@ void SetTranslationLookup(TranslationLookup lookup) {
     cache.lookup = std::move(lookup);
     cache.found.clear();
     cache.active = static_cast<bool>(cache.lookup);
+    ++cache.generation;
+}
+
+unsigned TranslationGeneration() {
+    return Cache().generation;
 }
 
 std::string_view Tr(std::string_view text) {

@@ -28,4 +28,8 @@ void SetTranslationLookup(TranslationLookup lookup);
 // filling in its details (FillText(Tr(kText), ...)), never the filled text.
 std::string_view Tr(std::string_view text);
 
+// Counts the lookups installed so far: a text built from translations and kept may be used
+// again while this is unchanged.
+unsigned TranslationGeneration();
+
 } // namespace hv
