@@ -21,20 +21,12 @@
 
 namespace text_fit {
 
-// The text as it is drawn: a mnemonic's "&" takes no room.
-inline QString Drawn(QString text) {
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
 inline QString Where(const QWidget* widget, const QString& text) {
     const QString name = widget->objectName().isEmpty()
                              ? QString::fromLatin1(widget->metaObject()->className())
                              : widget->objectName();
     return QStringLiteral("%1 \"%2\" in %3")
-        .arg(name, Drawn(text).simplified(),
+        .arg(name, DrawnText(text).simplified(),
              widget->window()->objectName().isEmpty() ? widget->window()->windowTitle()
                                                       : widget->window()->objectName());
 }

@@ -148,9 +148,7 @@ void CBtnsBar::CreateSessionButtons() {
         buttons.push_back(button);
     }
     // Both as wide as the longer text needs, one above the other after the command row.
-    int width = kSessionSize.width();
-    for (const CBtnIcon* button : buttons)
-        width = std::max(width, ButtonWidthFor(*button, kSessionSize.width()));
+    const int width = WidestButtonWidth(buttons, kSessionSize.width());
     auto* column = new QVBoxLayout;
     column->setSpacing(kSessionGap);
     for (CBtnIcon* button : buttons) {

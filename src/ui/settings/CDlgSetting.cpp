@@ -11,7 +11,7 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -24,9 +24,7 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent) {
 
 // The buttons stand one above the other, all as wide as the widest text needs.
 void SizeButtons(std::initializer_list<QPushButton*> buttons) {
-    int width = kButtonWidth;
-    for (const QPushButton* button : buttons)
-        width = std::max(width, ButtonWidthFor(*button, kButtonWidth));
+    const int width = WidestButtonWidth(buttons, kButtonWidth);
     for (QPushButton* button : buttons)
         button->setFixedSize(width, kButtonHeight);
 }

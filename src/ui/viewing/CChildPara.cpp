@@ -156,8 +156,5 @@ void CChildPara::resizeEvent(QResizeEvent* event) {
 int CChildPara::SideColumnExtra() const {
     // The English texts fit the buttons as they are; a wider text widens the column.
     constexpr int kButtonWidth = 65;
-    int widest = kButtonWidth;
-    for (const CBtnIcon* button : m_buttons)
-        widest = std::max(widest, ButtonWidthFor(*button, kButtonWidth));
-    return widest - kButtonWidth;
+    return WidestButtonWidth(m_buttons, kButtonWidth) - kButtonWidth;
 }

@@ -377,10 +377,7 @@ void CChildReport::resizeEvent(QResizeEvent* event) {
 int CChildReport::ButtonWidth() const {
     // Every button of the band is as wide as the widest text needs; the English texts fit
     // the buttons as they are.
-    int widest = kButtonWidth;
-    for (const QPushButton* button : m_buttons)
-        widest = std::max(widest, ButtonWidthFor(*button));
-    return widest;
+    return WidestButtonWidth(m_buttons, kButtonWidth);
 }
 
 // The buttons stand 160 pixels apart from 260 on (further apart where longer texts make them

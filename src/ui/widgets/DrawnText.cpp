@@ -29,13 +29,17 @@ constexpr int kIconGap = 4;
 
 } // namespace
 
-int DrawnTextWidth(const QFontMetrics& metrics, const QString& text) {
+QString DrawnText(const QString& text) {
     QString drawn = text;
     drawn.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     drawn.remove(QLatin1Char('&'));
     drawn.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return drawn;
+}
+
+int DrawnTextWidth(const QFontMetrics& metrics, const QString& text) {
     int widest = 0;
-    for (const QString& line : drawn.split(QLatin1Char('\n')))
+    for (const QString& line : DrawnText(text).split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest;
 }
