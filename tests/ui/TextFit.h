@@ -10,12 +10,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QWidget>
 
@@ -120,6 +123,23 @@ inline QStringList CutTexts(const QWidget* window) {
                  group && !group->title().isEmpty() &&
                  DrawnTextWidth(group->fontMetrics(), group->title()) > group->width())
             cut << Where(group, group->title());
+    }
+    return cut;
+}
+
+// The texts still cut once a window has settled. On a desktop the window manager places and
+// sizes a window after it is shown, and the window's layout follows with the next events: a
+// machine under load may show a window for a moment before its controls have their sizes.
+// A text that stays cut for two seconds is cut.
+inline QStringList SettledCutTexts(QWidget* window) {
+    const QPointer<QWidget> watched(window);
+    const QDeadlineTimer settled(2000);
+    QStringList cut = CutTexts(window);
+    while (!cut.isEmpty() && !settled.hasExpired()) {
+        QTest::qWait(20);
+        if (!watched)
+            return {};
+        cut = CutTexts(window);
     }
     return cut;
 }

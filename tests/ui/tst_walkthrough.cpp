@@ -241,7 +241,7 @@ void TestWalkthrough::StopProgram() {
 
 void TestWalkthrough::Screenshot(QWidget* window, const QString& name, bool browser) {
     // Every window the walkthrough passes through shows its texts whole.
-    for (const QString& cut : text_fit::CutTexts(window))
+    for (const QString& cut : text_fit::SettledCutTexts(window))
         m_cutTexts << name + QStringLiteral(": ") + cut;
     if (g_screenshotFolder.isEmpty() || window == nullptr)
         return;
