@@ -1,11 +1,11 @@
 #include "access/Roles.h"
 
+#include "common/CaseFolding.h"
 #include "data/OperatorTexts.h"
 #include "l10n/Translate.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace hv {
 namespace {
@@ -57,13 +57,6 @@ std::string_view ActionWords(Action action) {
     return HV_TEXT("hv", "do this");
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 } // namespace
 
 bool RolePermits(Role role, Action action) {
@@ -82,9 +75,9 @@ std::string_view RoleTitle(Role role) {
 }
 
 std::optional<Role> ParseRole(std::string_view text) {
-    if (SameLetters(text, "operator"))
+    if (AsciiEqualIgnoringCase(text, "operator"))
         return Role::Operator;
-    if (SameLetters(text, "admin") || SameLetters(text, "administrator"))
+    if (AsciiEqualIgnoringCase(text, "admin") || AsciiEqualIgnoringCase(text, "administrator"))
         return Role::Administrator;
     return std::nullopt;
 }

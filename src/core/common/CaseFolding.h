@@ -28,4 +28,18 @@ std::string_view FoldsOfCharactersKeptByLower();
 // headings, which are ASCII.
 std::string AsciiLower(std::string_view text);
 
+// True when a and b differ at most in the case of the letters A-Z: names of tables, columns,
+// settings and roles.
+constexpr bool AsciiEqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        const char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
 } // namespace hv

@@ -1,10 +1,10 @@
 #include "common/StationSettings.h"
 
+#include "common/CaseFolding.h"
 #include "common/WorkFiles.h"
 #include "data/OperatorTexts.h"
 #include "l10n/Translate.h"
 
-#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <vector>
@@ -21,13 +21,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // A line of the file as the reader sees it.
@@ -71,8 +64,9 @@ std::optional<std::string> ReadStationSetting(std::string_view section, std::str
     for (const std::string& text : ReadLines(file)) {
         const Line line = Parse(text);
         if (line.kind == Line::Kind::Section)
-            inSection = SameName(line.name, section);
-        else if (inSection && line.kind == Line::Kind::Entry && SameName(line.name, key))
+            inSection = AsciiEqualIgnoringCase(line.name, section);
+        else if (inSection && line.kind == Line::Kind::Entry &&
+                 AsciiEqualIgnoringCase(line.name, key))
             found = std::string(line.value); // the last one counts, as an editor would show
     }
     return found;
@@ -93,8 +87,9 @@ bool WriteStationSetting(std::string_view section, std::string_view key,
     for (std::size_t i = 0; i < lines.size();) {
         const Line line = Parse(lines[i]);
         if (line.kind == Line::Kind::Section)
-            inSection = SameName(line.name, section);
-        const bool ours = inSection && line.kind == Line::Kind::Entry && SameName(line.name, key);
+            inSection = AsciiEqualIgnoringCase(line.name, section);
+        const bool ours =
+            inSection && line.kind == Line::Kind::Entry && AsciiEqualIgnoringCase(line.name, key);
         if (ours && (!value || written)) {
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
             continue;

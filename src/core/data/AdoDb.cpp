@@ -1,6 +1,7 @@
 #include "data/AdoDb.h"
 
 #include "access/RegisterVersion.h"
+#include "common/CaseFolding.h"
 #include "data/AdoDbResult.h"
 #include "data/FileConnections.h"
 #include "data/MessageSink.h"
@@ -20,13 +21,6 @@ namespace hv {
 namespace {
 
 std::atomic<int> g_busyTimeoutMs{5000};
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The server folds unquoted names to lower case; quoting the folded name finds the same
 // table and column the program's unquoted statements find.
@@ -178,7 +172,7 @@ bool CAdoDb::RecogniseRegister() {
     for (const char* table : kRegisterCoreTables) {
         const bool found =
             std::any_of(tables.rows.begin(), tables.rows.end(), [&](const auto& row) {
-                return EqualsIgnoreCase(row.front().AsText(), table);
+                return AsciiEqualIgnoringCase(row.front().AsText(), table);
             });
         if (!found && missing.empty())
             missing = table;
@@ -188,7 +182,7 @@ bool CAdoDb::RecogniseRegister() {
         // A register of another version is refused before anything reads or writes it.
         const bool versioned =
             std::any_of(tables.rows.begin(), tables.rows.end(), [](const auto& row) {
-                return EqualsIgnoreCase(row.front().AsText(), kVersionTable);
+                return AsciiEqualIgnoringCase(row.front().AsText(), kVersionTable);
             });
         const std::optional<std::string> mismatch = VersionMismatch(*this, versioned, where);
         if (mismatch) {
@@ -375,7 +369,7 @@ const DbValue& CAdoDb::Field(int position) const {
 
 const DbValue& CAdoDb::Field(std::string_view name) const {
     for (int c = 0; c < FieldCount(); ++c)
-        if (EqualsIgnoreCase(m_columnNames[static_cast<std::size_t>(c)], name))
+        if (AsciiEqualIgnoringCase(m_columnNames[static_cast<std::size_t>(c)], name))
             return Field(c);
     return NullValue();
 }

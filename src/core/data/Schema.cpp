@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdio>
 #include <map>
 
@@ -276,12 +275,8 @@ const std::vector<TableDef>& SchemaTables() {
 }
 
 const TableDef* FindTable(std::string_view name) {
-    const auto sameLetter = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    };
     for (const TableDef& table : SchemaTables())
-        if (std::ranges::equal(std::string_view(table.name), name, sameLetter))
+        if (AsciiEqualIgnoringCase(table.name, name))
             return &table;
     return nullptr;
 }

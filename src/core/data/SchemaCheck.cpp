@@ -1,21 +1,14 @@
 #include "data/SchemaCheck.h"
 
+#include "common/CaseFolding.h"
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
 #include "l10n/Translate.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace hv {
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // The columns a table must have on the engine of db, in order.
 std::vector<std::string> ExpectedColumns(const CAdoDb& db, const TableDef& table) {
@@ -96,7 +89,7 @@ std::optional<std::string> SchemaProblem(CAdoDb& db) {
                                    {table.name, kVersionTable});
         const std::vector<std::string> expected = ExpectedColumns(db, table);
         if (!std::equal(columns->begin(), columns->end(), expected.begin(), expected.end(),
-                        SameName))
+                        AsciiEqualIgnoringCase))
             return texts::FillText(
                 Tr(HV_TEXT("hv", "the table %1 does not have the expected columns")), {table.name});
     }

@@ -1,5 +1,7 @@
 #include "printing/CombinedPage.h"
 
+#include "common/CaseFolding.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,13 +10,6 @@
 
 namespace hv {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 bool NameEnds(char c) {
     return c == '>' || c == '/' || std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -87,7 +82,7 @@ bool MarkOnce(std::string& body, std::string_view text, const std::string& name)
 } // namespace
 
 std::optional<PagePieces> SplitPage(std::string_view text) {
-    const std::string lower = Lower(text);
+    const std::string lower = AsciiLower(text);
     const std::size_t head = lower.find("<head>");
     std::size_t bodyTag = lower.find("<body");
     while (bodyTag != std::string::npos && bodyTag + 5 < lower.size() &&
@@ -127,7 +122,7 @@ std::string CombinedPage(const std::vector<PagePieces>& pages, std::string_view 
     if (pages.empty())
         return {};
     const std::string& head = pages.front().head;
-    const std::size_t afterHead = Lower(head).find("<head>") + 6;
+    const std::size_t afterHead = AsciiLower(head).find("<head>") + 6;
     std::string page = head.substr(0, afterHead);
     page += "\n<base href=\"" + std::string(base) + "\">";
     // Each page keeps the room the engine leaves around a body (8 pixels) on its own

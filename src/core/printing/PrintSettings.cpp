@@ -1,8 +1,9 @@
 #include "printing/PrintSettings.h"
 
+#include "common/CaseFolding.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace hv {
 namespace {
@@ -10,11 +11,10 @@ namespace {
 constexpr const char* kSection = "Print";
 constexpr const char* kBackgrounds = "Backgrounds";
 
-bool IsYes(std::string value) {
-    std::transform(value.begin(), value.end(), value.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    constexpr std::array<const char*, 4> kYes{"1", "yes", "true", "on"};
-    return std::find(kYes.begin(), kYes.end(), value) != kYes.end();
+bool IsYes(std::string_view value) {
+    constexpr std::array<std::string_view, 4> kYes{"1", "yes", "true", "on"};
+    return std::ranges::any_of(
+        kYes, [&](std::string_view yes) { return AsciiEqualIgnoringCase(value, yes); });
 }
 
 } // namespace
