@@ -55,6 +55,11 @@ bool WriteOwnerFile(const fs::path& file, std::int32_t measId, std::string& erro
     return WriteWholeFile(file, std::to_string(measId), error);
 }
 
+bool WriteSetOwnerFile(const fs::path& folder, std::int32_t measId, std::string& error) {
+    return WriteNewFile(folder / kPageSetOwnerName, std::to_string(measId), error,
+                        WriteThrough::WithFileSystem);
+}
+
 std::optional<std::int32_t> ReadOwnerFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)

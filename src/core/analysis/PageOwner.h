@@ -23,6 +23,11 @@ std::filesystem::path OwnerFileOf(const std::filesystem::path& page);
 // Writes the owner file; false with the reason.
 bool WriteOwnerFile(const std::filesystem::path& file, std::int32_t measId, std::string& error);
 
+// Writes the owner file of a set of pages being made in folder: a new file, which reaches the
+// disk with the set's pages when the set is put in place.
+bool WriteSetOwnerFile(const std::filesystem::path& folder, std::int32_t measId,
+                       std::string& error);
+
 // The MeasID an owner file names; nullopt when there is none or it cannot be read.
 std::optional<std::int32_t> ReadOwnerFile(const std::filesystem::path& file);
 

@@ -83,7 +83,7 @@ bool PageSet::Begin(std::string& error) {
 }
 
 bool PageSet::Own(std::int32_t measId, std::string& error) {
-    return WriteOwnerFile(m_work.path() / kPageSetOwnerName, measId, error);
+    return WriteSetOwnerFile(m_work.path(), measId, error);
 }
 
 bool PageSet::Write(std::string_view pageName, std::string_view text, std::string& error) {
