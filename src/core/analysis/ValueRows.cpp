@@ -78,10 +78,16 @@ RowState EnsureNumericRow(CAdoDb& db, int slot, const ValueSubject& subject,
                           std::vector<DbValue>* row) {
     const int number = ReportNumber(slot);
     std::vector<DbValue> found;
-    bool own = false;
+    // A test analysed before has its own row, found by its key alone; only a test without
+    // one needs the person's latest earlier row.
+    const RowQuery ownRow = ReadValueRow(db, number, subject.measId, found);
+    if (ownRow == RowQuery::Failed)
+        return RowState::Failed;
+    bool own = ownRow == RowQuery::Found;
     double earlierDate = 0.0;
-    const RowQuery lookup =
-        ReadOwnOrLatestRow(db, number, subject.measId, subject.examerId, found, own, earlierDate);
+    const RowQuery lookup = own ? RowQuery::Found
+                                : ReadOwnOrLatestRow(db, number, subject.measId, subject.examerId,
+                                                     found, own, earlierDate);
     if (lookup == RowQuery::Failed)
         return RowState::Failed;
     if (own) {
