@@ -44,6 +44,12 @@ RowQuery ReadValueRow(CAdoDb& db, int reportNumber, std::int32_t measId,
 RowQuery ReadOwnOrLatestRow(CAdoDb& db, int reportNumber, std::int32_t measId,
                             std::int32_t examerId, std::vector<DbValue>& values, bool& own,
                             double& measDate) {
+    // A test analysed before has its own row, found by its key alone; only a test without
+    // one needs the person's latest row.
+    const RowQuery ownRow = ReadValueRow(db, reportNumber, measId, values);
+    own = ownRow == RowQuery::Found;
+    if (ownRow != RowQuery::Missing)
+        return ownRow;
     // The person's tests come first (the file keeps the order of a CROSS JOIN), so the lookup
     // walks the person's few tests by index instead of the whole value table; the test's own
     // row sorts before the others.
@@ -78,16 +84,10 @@ RowState EnsureNumericRow(CAdoDb& db, int slot, const ValueSubject& subject,
                           std::vector<DbValue>* row) {
     const int number = ReportNumber(slot);
     std::vector<DbValue> found;
-    // A test analysed before has its own row, found by its key alone; only a test without
-    // one needs the person's latest earlier row.
-    const RowQuery ownRow = ReadValueRow(db, number, subject.measId, found);
-    if (ownRow == RowQuery::Failed)
-        return RowState::Failed;
-    bool own = ownRow == RowQuery::Found;
+    bool own = false;
     double earlierDate = 0.0;
-    const RowQuery lookup = own ? RowQuery::Found
-                                : ReadOwnOrLatestRow(db, number, subject.measId, subject.examerId,
-                                                     found, own, earlierDate);
+    const RowQuery lookup =
+        ReadOwnOrLatestRow(db, number, subject.measId, subject.examerId, found, own, earlierDate);
     if (lookup == RowQuery::Failed)
         return RowState::Failed;
     if (own) {

@@ -18,7 +18,8 @@ RowQuery ReadValueRow(CAdoDb& db, int reportNumber, std::int32_t measId,
                       std::vector<DbValue>& values);
 
 // The test's own row of a report when it has one (own is then set); otherwise the person's
-// stored row with the highest MeasID, with the date of its test. One query for both.
+// stored row with the highest MeasID, with the date of its test (measDate is left as it is
+// for the own row).
 RowQuery ReadOwnOrLatestRow(CAdoDb& db, int reportNumber, std::int32_t measId,
                             std::int32_t examerId, std::vector<DbValue>& values, bool& own,
                             double& measDate);

@@ -18,10 +18,6 @@ namespace {
 constexpr int kButtonWidth = 220;
 constexpr int kButtonHeight = 32;
 
-QPushButton* MakeButton(const QString& caption, QWidget* parent) {
-    return new QPushButton(caption, parent);
-}
-
 // The buttons stand one above the other, all as wide as the widest text needs.
 void SizeButtons(std::initializer_list<QPushButton*> buttons) {
     const int width = WidestButtonWidth(buttons, kButtonWidth);
@@ -33,13 +29,13 @@ void SizeButtons(std::initializer_list<QPushButton*> buttons) {
 
 CDlgSetting::CDlgSetting(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Personalization"));
-    m_pReportSetting = MakeButton(tr("Display Report Setting(&R)"), this);
-    m_pPreferences = MakeButton(tr("Preferences(&S)"), this);
-    m_pSensitivity = MakeButton(tr("Sensitivity Adjustment(&L)"), this);
-    m_pAccounts = MakeButton(UiText(hv::texts::kAccountsButton), this);
+    m_pReportSetting = new QPushButton(tr("Display Report Setting(&R)"), this);
+    m_pPreferences = new QPushButton(tr("Preferences(&S)"), this);
+    m_pSensitivity = new QPushButton(tr("Sensitivity Adjustment(&L)"), this);
+    m_pAccounts = new QPushButton(UiText(hv::texts::kAccountsButton), this);
     m_pAccounts->setObjectName(QStringLiteral("accountsButton"));
     GateButton(m_pAccounts, hv::Action::ManageAccounts);
-    m_pExit = MakeButton(tr("Exit(&E)"), this);
+    m_pExit = new QPushButton(tr("Exit(&E)"), this);
 
     connect(m_pReportSetting, &QPushButton::clicked, this, &CDlgSetting::RunReportSetting);
     connect(m_pPreferences, &QPushButton::clicked, this, &CDlgSetting::RunPreferences);

@@ -197,16 +197,16 @@ void CTesting::CreateControls() {
     struct ButtonSpec {
         CBtnIcon** button;
         const char* text;
-        int x;
     };
-    const ButtonSpec buttons[] = {{&m_pStart, QT_TR_NOOP("Start(&R)"), 350},
-                                  {&m_pCancel, QT_TR_NOOP("Cancel(&C)"), 525},
-                                  {&m_pSave, QT_TR_NOOP("Save(&S)"), 700},
-                                  {&m_pExit, QT_TR_NOOP("Exit(&E)"), 875}};
+    const ButtonSpec buttons[] = {{&m_pStart, QT_TR_NOOP("Start(&R)")},
+                                  {&m_pCancel, QT_TR_NOOP("Cancel(&C)")},
+                                  {&m_pSave, QT_TR_NOOP("Save(&S)")},
+                                  {&m_pExit, QT_TR_NOOP("Exit(&E)")}};
     std::vector<QString> english;
     for (int i = 0; i < 4; ++i) {
         auto* button = new CBtnIcon(this);
-        button->setGeometry(buttons[i].x, kButtonRowTop, kButtonSize.width(), kButtonSize.height());
+        // An English button's size, for the room beside its icon; PlaceButtons places the row.
+        button->resize(kButtonSize);
         button->setText(tr(buttons[i].text));
         button->SetBitmaps(kFaceNormal, 0, kFacePressed, kFaceDisabled);
         button->SetIcons(kFirstIcon + i, kFirstDisabledIcon + i);
