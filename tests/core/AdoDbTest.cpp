@@ -2,9 +2,11 @@
 
 #include "ConnectionErrorText.h"
 #include "DatabaseTest.h"
+#include "FaultTriggers.h"
 #include "RecordingSink.h"
 #include "TestDatabase.h"
 #include "data/StringTable.h"
+#include "data/Transaction.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -281,6 +283,75 @@ TEST_P(AdoDbTest, LongMeasurementStringIsStoredWhole) {
     ASSERT_TRUE(db.OpenRecordset("select * from MeasData where MeasID=?", {db.LastInsertKey()}));
     EXPECT_EQ(db.GetText("MeasValue"), value);
     EXPECT_DOUBLE_EQ(db.GetDouble("MeasDate"), 45000.25);
+}
+
+// A batch runs each statement as if it ran on its own, inside a transaction or not: each
+// sees what the ones before it wrote, and a refused one is told, undoes only itself and
+// leaves the others to run.
+TEST_P(AdoDbTest, ABatchRunsEachStatementAsIfItRanAlone) {
+    CAdoDb db;
+    ASSERT_TRUE(db.Open());
+    ASSERT_TRUE(db.ExecuteScript(RefusingTrigger(install.engine(), "refuse", "INSERT", "GroupList",
+                                                 "refused here", "NEW.Name = 'refused'")));
+    const std::vector<DbStatement> batch{
+        db.InsertStatement("GroupList", {{"Name", "first"}}),
+        {"SELECT count(*) AS n FROM GroupList WHERE Name=?", {"first"}},
+        db.InsertStatement("GroupList", {{"Name", "refused"}}),
+        db.InsertStatement("GroupList", {{"Name", "last"}}),
+        {"SELECT Name FROM GroupList ORDER BY GroupID", {}}};
+    for (const bool inTransaction : {true, false}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "alone");
+        sink.messages.clear();
+        ASSERT_TRUE(db.Execute("DELETE FROM GroupList"));
+        WriteTransaction transaction(db);
+        if (inTransaction) {
+            ASSERT_TRUE(transaction.Begin());
+        }
+        std::vector<std::optional<CAdoDb::Result>> results;
+        EXPECT_FALSE(db.RunBatch(batch, results));
+        ASSERT_EQ(results.size(), batch.size());
+        ASSERT_TRUE(results[0] && results[1] && results[3] && results[4]);
+        EXPECT_FALSE(results[2]);
+        EXPECT_EQ(results[1]->rows, (std::vector<std::vector<DbValue>>{{DbValue(1)}}));
+        EXPECT_EQ(results[4]->rows,
+                  (std::vector<std::vector<DbValue>>{{DbValue("first")}, {DbValue("last")}}));
+        if (inTransaction) {
+            EXPECT_TRUE(transaction.Commit());
+        }
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages.front().find("refused here"), std::string::npos);
+        ASSERT_TRUE(db.OpenRecordset("SELECT count(*) AS n FROM GroupList"));
+        EXPECT_EQ(db.GetLong("n"), 2);
+    }
+    // Without a failure every statement gives its rows, and the batch succeeds.
+    std::vector<std::optional<CAdoDb::Result>> results;
+    WriteTransaction transaction(db);
+    ASSERT_TRUE(transaction.Begin());
+    EXPECT_TRUE(db.RunBatch({batch[0], batch[1]}, results));
+    ASSERT_TRUE(results[0] && results[1]);
+    EXPECT_EQ(results[1]->rows.front().front().AsInt64(), 2);
+}
+
+// A failure that ends the transaction ends the batch too: nothing after it runs outside the
+// transaction, and nothing of the transaction is stored.
+TEST_P(AdoDbTest, ABatchEndsWithItsTransaction) {
+    CAdoDb db;
+    ASSERT_TRUE(db.Open());
+    ASSERT_TRUE(db.ExecuteScript(
+        EndingTrigger(install.engine(), "ending", "INSERT", "Examer", "disk failed")));
+    WriteTransaction transaction(db);
+    ASSERT_TRUE(transaction.Begin());
+    std::vector<std::optional<CAdoDb::Result>> results;
+    EXPECT_FALSE(db.RunBatch({db.InsertStatement("GroupList", {{"Name", "before"}}),
+                              db.InsertStatement("Examer", {{"Name", "ends it"}}),
+                              db.InsertStatement("GroupList", {{"Name", "after"}})},
+                             results));
+    EXPECT_FALSE(results[1] || results[2]);
+    EXPECT_FALSE(transaction.Active());
+    EXPECT_FALSE(transaction.Commit());
+    EXPECT_EQ(sink.messages.size(), 1u);
+    ASSERT_TRUE(db.OpenRecordset("SELECT count(*) AS n FROM GroupList"));
+    EXPECT_EQ(db.GetLong("n"), 0);
 }
 
 TEST(DbValueTest, ConversionsAsCallersReadThem) {

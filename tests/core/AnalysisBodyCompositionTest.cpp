@@ -270,6 +270,18 @@ TEST(BodyCompositionTest, PageBodyFillsEverySectionInOrder) {
 
 class BodyCompositionRowTest : public DatabaseTest {
 protected:
+    // What an analysis does for the report-99 row: looks it up, and stores a new one.
+    static RowState Ensure(CAdoDb& db, std::int32_t measId, std::int32_t person,
+                           const BodyMeasures& m) {
+        const int number = ReportNumber(kBodyCompositionSlot);
+        const RowLookup lookup = LookUpRows(db, measId, person, {{number, true}}).front();
+        std::vector<DbValue> row;
+        const RowState state = BodyCompositionRowFrom(lookup, m, row);
+        if (state == RowState::Created && !InsertValueRow(db, number, measId, row))
+            return RowState::Failed;
+        return state;
+    }
+
     RecordingSink sink;
 };
 
@@ -286,12 +298,9 @@ TEST_P(BodyCompositionRowTest, LaterTestsCopyTheFirstCompositionEvenAfterAWeight
     ASSERT_TRUE(db.Open());
     FixedClock clock(InstantAt({2024, 1, 10, 12}));
     ScopedClock useClock(clock);
-    ASSERT_EQ(EnsureBodyCompositionRow(db, first, person, Measures("170", "63", false, 39)),
-              RowState::Created);
-    ASSERT_EQ(EnsureBodyCompositionRow(db, second, person, Measures("170", "90", false, 40)),
-              RowState::Created);
-    EXPECT_EQ(EnsureBodyCompositionRow(db, second, person, Measures("170", "90", false, 40)),
-              RowState::Existed);
+    ASSERT_EQ(Ensure(db, first, person, Measures("170", "63", false, 39)), RowState::Created);
+    ASSERT_EQ(Ensure(db, second, person, Measures("170", "90", false, 40)), RowState::Created);
+    EXPECT_EQ(Ensure(db, second, person, Measures("170", "90", false, 40)), RowState::Existed);
     std::vector<DbValue> a, b;
     ASSERT_EQ(ReadValueRow(db, 99, first, a), RowQuery::Found);
     ASSERT_EQ(ReadValueRow(db, 99, second, b), RowQuery::Found);

@@ -247,6 +247,44 @@ TEST_P(ServerTest, AStatementThatFailedAtItsFirstUseWorksTheNextTime) {
     EXPECT_EQ(sink.messages.size(), 6u);
 }
 
+// A batch prepares its new statements in the one round trip; one refused at its preparation
+// undoes the batch, which then runs statement by statement. No name is ever given twice:
+// later statements never meet a name the server already holds, nor miss one it lacks.
+TEST_P(ServerTest, StatementsOfABatchArePreparedOnceAndRefusalsLeaveNoNameBehind) {
+    CAdoDb db;
+    ASSERT_TRUE(db.Open());
+    WriteTransaction transaction(db);
+    ASSERT_TRUE(transaction.Begin());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        sink.messages.clear();
+        std::vector<std::optional<CAdoDb::Result>> results;
+        EXPECT_FALSE(db.RunBatch({{"SELECT CAST(? AS integer) + 1 AS v", {round}},
+                                  {"SELECT NoSuchColumn FROM SetValue", {}},
+                                  {"SELECT CAST(? AS integer) + 2 AS v", {round}},
+                                  {"SELECT CAST(? AS integer) + 1 AS v", {round + 10}}},
+                                 results));
+        ASSERT_TRUE(results[0] && results[2] && results[3]);
+        EXPECT_FALSE(results[1]);
+        EXPECT_EQ(results[0]->rows.front().front().AsInt64(), round + 1);
+        EXPECT_EQ(results[2]->rows.front().front().AsInt64(), round + 2);
+        EXPECT_EQ(results[3]->rows.front().front().AsInt64(), round + 11);
+        ASSERT_EQ(sink.messages.size(), 1u);
+        EXPECT_NE(sink.messages.front().find("nosuchcolumn"), std::string::npos);
+    }
+    sink.messages.clear();
+    std::vector<std::optional<CAdoDb::Result>> results;
+    EXPECT_TRUE(db.RunBatch(
+        {{"SELECT CAST(? AS integer) + 3 AS v", {1}}, {"SELECT CAST(? AS integer) + 4 AS v", {1}}},
+        results));
+    EXPECT_EQ(results[1]->rows.front().front().AsInt64(), 5);
+    ASSERT_TRUE(db.OpenRecordset("SELECT count(*) AS n FROM pg_prepared_statements WHERE "
+                                 "statement LIKE 'SELECT CAST(%'"));
+    EXPECT_EQ(db.GetLong("n"), 4);
+    EXPECT_TRUE(transaction.Commit());
+    EXPECT_TRUE(sink.messages.empty()) << sink.messages.front();
+}
+
 TEST_P(ServerTest, OneTextWithValuesOfOtherTypesIsPreparedOncePerTypes) {
     CAdoDb db;
     ASSERT_TRUE(db.Open());

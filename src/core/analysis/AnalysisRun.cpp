@@ -198,12 +198,7 @@ CAnalysisRun::StoreOutcome CAnalysisRun::TryStoreRowsAndSummary() {
             return StoreOutcome::TestGone;
         stored = present.has_value();
     }
-    for (int slot = 0; slot < kReportSlotCount && stored; ++slot) {
-        if (!SlotApplies(slot))
-            continue;
-        EnsureRow(slot);
-        stored = transaction.Active() && !m_db.ConflictHeldBack();
-    }
+    stored = stored && EnsureRows() && transaction.Active() && !m_db.ConflictHeldBack();
     const bool summarised = stored && UpdateSummary();
     // The trail's entry is the last write, so its lock is held for the shortest time.
     const bool recorded =
@@ -240,20 +235,51 @@ bool CAnalysisRun::UpdateSummary() {
     return found.complete && ReplaceSummary(m_db, m_measId, found.items);
 }
 
-void CAnalysisRun::EnsureRow(int slot) {
-    std::vector<DbValue> row;
-    RowState state = RowState::Failed;
-    if (slot == kTextReportSlot) {
-        state = EnsureTextRow(m_db, m_measId, &row);
-    } else if (slot == kBodyCompositionSlot) {
-        if (m_bodyMeasuresValid)
-            state = EnsureBodyCompositionRow(m_db, m_measId, m_person.examerId, m_body, &row);
-    } else {
-        state = EnsureNumericRow(m_db, slot, {m_measId, m_person.examerId, m_person.age, m_shares},
-                                 &row);
+// Every applying slot's row: the rows the test has are read, the missing ones made and
+// stored, in three round trips at most (the test's rows, the person's latest ones, the new
+// ones). A row is kept once it is known to be stored. False when the statements could not
+// run at all.
+bool CAnalysisRun::EnsureRows() {
+    std::vector<int> slots;
+    std::vector<RowWanted> wanted;
+    for (int slot = 0; slot < kReportSlotCount; ++slot) {
+        if (!SlotApplies(slot) || (slot == kBodyCompositionSlot && !m_bodyMeasuresValid))
+            continue;
+        slots.push_back(slot);
+        wanted.push_back({ReportNumber(slot), slot != kTextReportSlot});
     }
-    if (state != RowState::Failed)
-        m_rows[Index(slot)] = std::move(row);
+    const std::vector<RowLookup> lookups = LookUpRows(m_db, m_measId, m_person.examerId, wanted);
+    if (!m_db.InTransaction())
+        return false;
+    std::vector<int> newSlots;
+    std::vector<NewRow> newRows;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        std::vector<DbValue> row;
+        switch (RowFrom(slots[i], lookups[i], row)) {
+        case RowState::Existed:
+            m_rows[Index(slots[i])] = std::move(row);
+            break;
+        case RowState::Created:
+            newSlots.push_back(slots[i]);
+            newRows.push_back({wanted[i].reportNumber, std::move(row)});
+            break;
+        case RowState::Failed:
+            break;
+        }
+    }
+    const std::vector<bool> stored = InsertValueRows(m_db, m_measId, newRows);
+    for (std::size_t k = 0; k < newSlots.size(); ++k)
+        if (stored[k])
+            m_rows[Index(newSlots[k])] = std::move(newRows[k].values);
+    return true;
+}
+
+RowState CAnalysisRun::RowFrom(int slot, const RowLookup& lookup, std::vector<DbValue>& row) const {
+    if (slot == kTextReportSlot)
+        return TextRowFrom(lookup, row);
+    if (slot == kBodyCompositionSlot)
+        return BodyCompositionRowFrom(lookup, m_body, row);
+    return NumericRowFrom(lookup, slot, {m_measId, m_person.examerId, m_person.age, m_shares}, row);
 }
 
 RowQuery CAnalysisRun::StoredRow(int slot, std::vector<DbValue>& values) {

@@ -94,7 +94,8 @@ private:
     StoreOutcome TryStoreRowsAndSummary();
     std::optional<bool> TestStillStored();
     bool UpdateSummary();
-    void EnsureRow(int slot);
+    bool EnsureRows();
+    RowState RowFrom(int slot, const RowLookup& lookup, std::vector<DbValue>& row) const;
     RowQuery StoredRow(int slot, std::vector<DbValue>& values);
     std::string BuildResultTable(int slot);
     std::string ItemResults(int slot);

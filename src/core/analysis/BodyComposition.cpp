@@ -164,36 +164,24 @@ std::array<std::string, 18> AssessmentCells(const std::vector<DbValue>& stored,
     return cells;
 }
 
-RowState EnsureBodyCompositionRow(CAdoDb& db, std::int32_t measId, std::int32_t examerId,
-                                  const BodyMeasures& m, std::vector<DbValue>* row) {
-    const int number = ReportNumber(kBodyCompositionSlot);
-    std::vector<DbValue> found;
-    bool own = false;
-    double earlierDate = 0.0;
-    const RowQuery lookup =
-        ReadOwnOrLatestRow(db, number, measId, examerId, found, own, earlierDate);
-    if (lookup == RowQuery::Failed)
+RowState BodyCompositionRowFrom(const RowLookup& lookup, const BodyMeasures& m,
+                                std::vector<DbValue>& row) {
+    if (lookup.query == RowQuery::Failed)
         return RowState::Failed;
-    if (own) {
-        if (row)
-            *row = std::move(found);
+    if (lookup.own) {
+        row = lookup.values;
         return RowState::Existed;
     }
-    std::vector<DbValue> values;
-    if (lookup == RowQuery::Found) {
-        values = std::move(found);
-        values.resize(kBodyCompositionColumns);
-        for (DbValue& v : values)
+    if (lookup.query == RowQuery::Found) {
+        row = lookup.values;
+        row.resize(kBodyCompositionColumns);
+        for (DbValue& v : row)
             if (!v.IsNull())
                 v = v.AsDouble();
     } else {
         SeedGeneratorFromClock();
-        values = ComputeBodyComposition(m);
+        row = ComputeBodyComposition(m);
     }
-    if (!InsertValueRow(db, number, measId, values))
-        return RowState::Failed;
-    if (row)
-        *row = std::move(values);
     return RowState::Created;
 }
 

@@ -49,10 +49,10 @@ std::array<std::string, 18> AssessmentCells(const std::vector<DbValue>& stored,
 // The page body: the 18 sections from the composition table to the body form score.
 std::string BodyCompositionBody(const std::vector<DbValue>& stored, const BodyMeasures& m);
 
-// Makes sure the test's report-99 row exists: a copy of the person's latest row when there
-// is one (whatever the height and weight are now), otherwise computed afresh. When the row
-// existed or was created, row receives its values.
-RowState EnsureBodyCompositionRow(CAdoDb& db, std::int32_t measId, std::int32_t examerId,
-                                  const BodyMeasures& m, std::vector<DbValue>* row = nullptr);
+// The test's report-99 row from its lookup: the own row as stored (Existed), or a new row
+// (Created): a copy of the person's latest row when there is one (whatever the height and
+// weight are now), otherwise computed afresh. Failed when the lookup failed.
+RowState BodyCompositionRowFrom(const RowLookup& lookup, const BodyMeasures& m,
+                                std::vector<DbValue>& row);
 
 } // namespace hv

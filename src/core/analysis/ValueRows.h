@@ -17,16 +17,39 @@ enum class RowQuery { Found, Missing, Failed };
 RowQuery ReadValueRow(CAdoDb& db, int reportNumber, std::int32_t measId,
                       std::vector<DbValue>& values);
 
-// The test's own row of a report when it has one (own is then set); otherwise the person's
-// stored row with the highest MeasID, with the date of its test (measDate is left as it is
-// for the own row).
-RowQuery ReadOwnOrLatestRow(CAdoDb& db, int reportNumber, std::int32_t measId,
-                            std::int32_t examerId, std::vector<DbValue>& values, bool& own,
-                            double& measDate);
+// What the register holds for a test's row of one report.
+struct RowLookup {
+    RowQuery query = RowQuery::Failed;
+    std::vector<DbValue> values; // the row found: the test's own, or the person's latest
+    bool own = false;            // the row found is the test's own
+    double measDate = 0.0;       // the date of the latest row's test
+};
+
+// A report whose row is looked up, and whether the person's latest row stands in when the
+// test has none of its own.
+struct RowWanted {
+    int reportNumber = 0;
+    bool orLatest = false;
+};
+
+// Looks up the rows of many reports in two round trips at most: the test's own row of each,
+// then the person's latest row of each report that asks for it and has no own row.
+std::vector<RowLookup> LookUpRows(CAdoDb& db, std::int32_t measId, std::int32_t examerId,
+                                  const std::vector<RowWanted>& wanted);
 
 // Stores a new row: MeasID, then values as Value01, Value02, ...
 bool InsertValueRow(CAdoDb& db, int reportNumber, std::int32_t measId,
                     const std::vector<DbValue>& values);
+
+// A new row of a report, to be stored.
+struct NewRow {
+    int reportNumber = 0;
+    std::vector<DbValue> values;
+};
+
+// Stores new rows of a test in one round trip; element i tells whether rows[i] was stored.
+// Failures have been shown by the database layer.
+std::vector<bool> InsertValueRows(CAdoDb& db, std::int32_t measId, const std::vector<NewRow>& rows);
 
 // Who the values are generated for.
 struct ValueSubject {
@@ -38,14 +61,14 @@ struct ValueSubject {
 
 enum class RowState { Existed, Created, Failed };
 
-// Makes sure the test's row of a numeric slot exists: fresh values from the bands for the
-// person's first row of the report, otherwise values drifting from the person's latest
-// row over the days since its test. Failures have been shown by the database layer. When
-// the row existed or was created, row receives its values.
-RowState EnsureNumericRow(CAdoDb& db, int slot, const ValueSubject& subject,
-                          std::vector<DbValue>* row = nullptr);
+// The test's row of a numeric slot from its lookup: the own row as stored (Existed), or new
+// values (Created): fresh from the bands for the person's first row of the report,
+// otherwise drifting from the person's latest row over the days since its test. Failed,
+// with row untouched, when the lookup failed.
+RowState NumericRowFrom(const RowLookup& lookup, int slot, const ValueSubject& subject,
+                        std::vector<DbValue>& row);
 
 // The same for the text-valued report.
-RowState EnsureTextRow(CAdoDb& db, std::int32_t measId, std::vector<DbValue>* row = nullptr);
+RowState TextRowFrom(const RowLookup& lookup, std::vector<DbValue>& row);
 
 } // namespace hv

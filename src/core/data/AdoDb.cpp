@@ -2,7 +2,6 @@
 
 #include "access/RegisterVersion.h"
 #include "common/CaseFolding.h"
-#include "data/AdoDbResult.h"
 #include "data/FileConnections.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
@@ -35,6 +34,12 @@ std::string QuoteIdentifier(std::string_view name, DbEngine engine) {
     }
     out.push_back('"');
     return out;
+}
+
+// The key column of one of the register's tables; empty for another table.
+std::string KeyColumnOf(std::string_view table) {
+    const TableDef* definition = FindTable(table);
+    return definition ? KeyColumn(*definition) : std::string();
 }
 
 bool Bind(sqlite3_stmt* stmt, int index, const DbValue& v) {
@@ -266,6 +271,30 @@ bool CAdoDb::Run(std::string_view sql, const DbParams& params, Result* result) {
     return RunOnFile(sql, params, result);
 }
 
+bool CAdoDb::RunBatch(const std::vector<DbStatement>& statements,
+                      std::vector<std::optional<Result>>& results) {
+    results.assign(statements.size(), std::nullopt);
+    if (statements.empty())
+        return true;
+    if (IsServer())
+        if (const std::optional<bool> ran = RunBatchOnServer(statements, results))
+            return *ran;
+    // A failure that ends the transaction (a lost server) ends the batch: what follows
+    // would otherwise run outside it.
+    const bool inTransaction = InTransaction();
+    bool all = true;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        if (inTransaction && !InTransaction())
+            return false;
+        Result result;
+        if (Run(statements[i].sql, statements[i].params, &result))
+            results[i] = std::move(result);
+        else
+            all = false;
+    }
+    return all;
+}
+
 bool CAdoDb::RunOnFile(std::string_view sql, const DbParams& params, Result* result) {
     sqlite3* db = m_file.db;
     std::string errorText;
@@ -374,30 +403,34 @@ const DbValue& CAdoDb::Field(std::string_view name) const {
     return NullValue();
 }
 
-bool CAdoDb::AddRow(std::string_view table, const DbColumns& columns) {
+DbStatement CAdoDb::InsertStatement(std::string_view table, const DbColumns& columns) const {
     const DbEngine engine = Engine();
-    std::string sql = "INSERT INTO " + QuoteIdentifier(table, engine);
+    DbStatement insert{"INSERT INTO " + QuoteIdentifier(table, engine), {}};
     if (columns.empty()) {
-        sql += " DEFAULT VALUES";
+        insert.sql += " DEFAULT VALUES";
     } else {
         std::string names, marks;
         for (const auto& [name, value] : columns) {
             names += (names.empty() ? "" : ", ") + QuoteIdentifier(name, engine);
             marks += marks.empty() ? "?" : ", ?";
         }
-        sql += " (" + names + ") VALUES (" + marks + ")";
+        insert.sql += " (" + names + ") VALUES (" + marks + ")";
     }
-    const TableDef* definition = FindTable(table);
-    const std::string key = definition ? KeyColumn(*definition) : std::string();
     // The server names the new key in its answer; the file keeps it on the connection.
-    if (!key.empty() && engine == DbEngine::PostgreSQL)
-        sql += " RETURNING " + QuoteIdentifier(key, engine);
-    DbParams params;
-    params.reserve(columns.size());
+    if (const std::string key = KeyColumnOf(table); !key.empty() && engine == DbEngine::PostgreSQL)
+        insert.sql += " RETURNING " + QuoteIdentifier(key, engine);
+    insert.params.reserve(columns.size());
     for (const auto& column : columns)
-        params.push_back(column.second);
+        insert.params.push_back(column.second);
+    return insert;
+}
+
+bool CAdoDb::AddRow(std::string_view table, const DbColumns& columns) {
+    const DbEngine engine = Engine();
+    const DbStatement insert = InsertStatement(table, columns);
+    const std::string key = KeyColumnOf(table);
     Result result;
-    if (!Run(sql, params, &result))
+    if (!Run(insert.sql, insert.params, &result))
         return false;
     if (!key.empty())
         m_lastInsertKey = static_cast<std::int32_t>(
@@ -426,7 +459,7 @@ bool CAdoDb::UpdateRow(std::string_view table, std::string_view keyColumn, const
 
 bool CAdoDb::InTransaction() const {
     if (m_server.conn)
-        return ServerInTransaction(m_server.conn);
+        return server::InTransaction(m_server.conn);
     return m_file.db && sqlite3_get_autocommit(m_file.db) == 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,12 @@ namespace hv {
 
 using DbParams = std::vector<DbValue>;
 using DbColumns = std::vector<std::pair<std::string, DbValue>>;
+
+// One statement of a batch (CAdoDb::RunBatch).
+struct DbStatement {
+    std::string sql;
+    DbParams params;
+};
 
 // The program's one way into its database: a short-lived wrapper with one recordset.
 // Every operation constructs its own wrapper, opens it, works, and lets destruction close
@@ -32,7 +39,8 @@ using DbColumns = std::vector<std::pair<std::string, DbValue>>;
 // lost is opened again once. A file connection is kept too, with its statements prepared,
 // for the next wrapper of any thread (FileConnections.h); a file replaced under its name is
 // opened anew. Inside a transaction a failed statement undoes only itself, as
-// in the file, so the transaction can go on.
+// in the file, so the transaction can go on. Statements that need no answer of each other
+// can go as one batch: on the server one round trip instead of one each.
 class CAdoDb {
 public:
     // The database file, relative to the working directory.
@@ -67,6 +75,20 @@ public:
     // and returns false on failure.
     bool Execute(std::string_view sql, const DbParams& params = {});
 
+    // What one statement gave back: its column names and all its rows.
+    struct Result {
+        std::vector<std::string> names;
+        std::vector<std::vector<DbValue>> rows;
+        std::int64_t insertKey = 0; // the file's row id of the latest insert
+    };
+
+    // Runs statements one after another, each as if it were run on its own: a failure is
+    // shown, undoes only its statement, and the next ones still run. results[i] receives
+    // what statement i gave back, or nullopt when it failed. Inside a server transaction
+    // the whole batch travels in one round trip. False when any statement failed.
+    bool RunBatch(const std::vector<DbStatement>& statements,
+                  std::vector<std::optional<Result>>& results);
+
     // Runs several statements that take no values, such as a schema; stops at the first that
     // fails. Outside a transaction each statement stands on its own.
     bool ExecuteScript(const std::string& sql);
@@ -100,6 +122,8 @@ public:
 
     // Inserts one row into a table. The new key is then LastInsertKey() on this wrapper.
     bool AddRow(std::string_view table, const DbColumns& columns);
+    // The statement AddRow runs, for a batch (the new key is then in its rows on a server).
+    DbStatement InsertStatement(std::string_view table, const DbColumns& columns) const;
     // Updates the columns of the one row whose keyColumn equals key.
     bool UpdateRow(std::string_view table, std::string_view keyColumn, const DbValue& key,
                    const DbColumns& columns);
@@ -141,9 +165,6 @@ public:
     // first, since a kept file connection holds recent changes in the write-ahead log.
     static void CloseIdleConnections();
 
-    // What one statement gave back (the engines fill it; see AdoDbResult.h).
-    struct Result;
-
 private:
     // configured: the location is the station's register, whose file connection is kept
     // for later wrappers (copies and work files are not).
@@ -156,6 +177,9 @@ private:
     bool RunOnFile(std::string_view sql, const DbParams& params, Result* result);
     bool RunOnServer(std::string_view sql, const DbParams& params, Result* result);
     bool RunScriptOnServer(const std::string& sql);
+    // The batch in one round trip; nullopt when it must run statement by statement instead.
+    std::optional<bool> RunBatchOnServer(const std::vector<DbStatement>& statements,
+                                         std::vector<std::optional<Result>>& results);
     bool ServerStatementLost(std::string_view sql, bool inTransaction, const DbParams& params,
                              Result* result);
     void CloseServer();

@@ -1,7 +1,6 @@
 // CAdoDb on a PostgreSQL server, through libpq.
 
 #include "data/AdoDb.h"
-#include "data/AdoDbResult.h"
 #include "data/MessageSink.h"
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
@@ -236,19 +235,39 @@ std::string PreparedKey(const std::string& text, const ServerParams& params) {
     return key;
 }
 
-Sending HowToSend(const server::Link& link, const std::string& text, const ServerParams& params) {
-    Sending sending{text, params, {}, false};
-    if (params.count() > kMaxPreparedValues)
+// Names the statements of one round trip: a statement already prepared on the connection
+// by its name, a new one prepared first under a name never given before (once, however
+// often it comes), the rest by text once the connection holds as many as it keeps.
+class SendingPlan {
+public:
+    explicit SendingPlan(server::Link& link) : m_link(link) {}
+
+    Sending For(const std::string& text, const ServerParams& params) {
+        Sending sending{text, params, {}, false};
+        if (params.count() > kMaxPreparedValues)
+            return sending;
+        const std::string key = PreparedKey(text, params);
+        if (const auto found = m_link.prepared.find(key); found != m_link.prepared.end()) {
+            sending.name = found->second;
+        } else if (const auto named = m_new.find(key); named != m_new.end()) {
+            sending.name = named->second;
+        } else if (m_link.prepared.size() + m_new.size() < server::kPreparedPerConnection) {
+            sending.name = "hv_" + std::to_string(++m_link.namesGiven);
+            sending.prepareFirst = true;
+            m_new.emplace(key, sending.name);
+        }
         return sending;
-    const auto found = link.prepared.find(PreparedKey(text, params));
-    if (found != link.prepared.end()) {
-        sending.name = found->second;
-    } else if (link.prepared.size() < server::kPreparedPerConnection) {
-        sending.name = "hv_" + std::to_string(link.prepared.size() + 1);
-        sending.prepareFirst = true;
     }
-    return sending;
-}
+
+    // The server has prepared the statement under its name.
+    void Prepared(const Sending& sending) {
+        m_link.prepared.emplace(PreparedKey(sending.text, sending.params), sending.name);
+    }
+
+private:
+    server::Link& m_link;
+    std::map<std::string, std::string> m_new;
+};
 
 bool SendStatement(pg_conn* conn, const Sending& s) {
     if (s.name.empty())
@@ -281,51 +300,80 @@ Answer RunPlain(pg_conn* conn, const Sending& s) {
     return answer;
 }
 
-// Inside a transaction a failed statement must undo only itself, as in the file: it runs
-// between a savepoint and its release, all three sent in one round trip.
-Answer RunGuarded(pg_conn* conn, const Sending& s) {
+// What statements run between one savepoint and its release gave back.
+struct GuardedAnswer {
+    std::vector<ResultPtr> results; // each statement's own result, all of them when complete
+    std::vector<bool> prepared;     // each statement was prepared under its name by this run
+    ResultPtr failure;              // the first failed command, when one failed
+    bool pipelined = false;         // the commands were sent (false: run them one by one)
+    bool complete = false;          // every command succeeded
+};
+
+// Inside a transaction a failed statement must undo only itself, as in the file: statements
+// run between a savepoint and its release, all sent in one round trip. When one fails, the
+// savepoint undoes them all.
+GuardedAnswer RunGuarded(pg_conn* conn, const std::vector<Sending>& sendings) {
     static constexpr const char* kSavepoint = "SAVEPOINT hv_statement";
     static constexpr const char* kRelease = "RELEASE SAVEPOINT hv_statement";
-    Answer answer;
-    if (!PQenterPipelineMode(conn))
-        return RunPlain(conn, s);
-    const bool sent =
-        PQsendQueryParams(conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-        SendStatement(conn, s) &&
-        PQsendQueryParams(conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-        PQpipelineSync(conn);
-    // The savepoint, the preparation when there is one, the statement and the release.
-    const std::size_t commands = s.prepareFirst ? 4 : 3;
-    std::vector<ResultPtr> results;
+    GuardedAnswer answer;
+    answer.results.resize(sendings.size());
+    answer.prepared.assign(sendings.size(), false);
+    answer.pipelined = PQenterPipelineMode(conn);
+    if (!answer.pipelined)
+        return answer;
+    // Which command each result answers: the savepoint, then per statement its preparation
+    // (when it has one) and itself, then the release.
+    enum class Kind { Guard, Prepare, Statement };
+    std::vector<std::pair<Kind, std::size_t>> commands{{Kind::Guard, 0}};
+    bool sent = PQsendQueryParams(conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    for (std::size_t i = 0; sent && i < sendings.size(); ++i) {
+        sent = SendStatement(conn, sendings[i]);
+        if (sendings[i].prepareFirst)
+            commands.emplace_back(Kind::Prepare, i);
+        commands.emplace_back(Kind::Statement, i);
+    }
+    commands.emplace_back(Kind::Guard, 0);
+    sent = sent && PQsendQueryParams(conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+           PQpipelineSync(conn);
     // Each command's result is followed by a null; the synchronisation point ends them.
-    for (std::size_t nulls = 0; sent && nulls <= commands && PQstatus(conn) == CONNECTION_OK;) {
+    std::size_t command = 0, answered = 0;
+    while (sent && command <= commands.size() && PQstatus(conn) == CONNECTION_OK) {
         ResultPtr r(PQgetResult(conn));
         if (!r) {
-            ++nulls;
+            ++command;
             continue;
         }
-        if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC)
+        if (PQresultStatus(r.get()) == PGRES_PIPELINE_SYNC || command >= commands.size())
             break;
-        results.push_back(std::move(r));
+        const bool ok = Succeeded(r.get());
+        const auto [kind, index] = commands[command];
+        if (!ok && !answer.failure && PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED)
+            answer.failure = std::move(r);
+        else if (kind == Kind::Prepare)
+            answer.prepared[index] = ok;
+        else if (kind == Kind::Statement && ok)
+            answer.results[index] = std::move(r);
+        answered += ok ? 1 : 0;
     }
     PQexitPipelineMode(conn);
-    answer.prepared = s.prepareFirst && results.size() >= 2 && Succeeded(results[1].get());
-    for (ResultPtr& r : results)
-        if (!answer.failure && !Succeeded(r.get()) &&
-            PQresultStatus(r.get()) != PGRES_PIPELINE_ABORTED)
-            answer.failure = std::move(r);
-    if (!answer.failure && results.size() == commands) {
-        answer.result = std::move(results[commands - 2]);
-        return answer;
-    }
-    if (!answer.failure)
-        answer.failure.reset(); // a lost connection: the caller sees it on the connection
-    if (PQstatus(conn) == CONNECTION_OK) {
+    answer.complete = answered == commands.size();
+    if (!answer.complete && PQstatus(conn) == CONNECTION_OK) {
         PGresult* undo =
             PQexec(conn, "ROLLBACK TO SAVEPOINT hv_statement; RELEASE SAVEPOINT hv_statement");
         PQclear(undo);
     }
     return answer;
+}
+
+// One statement, inside a transaction between a savepoint and its release.
+Answer RunAlone(pg_conn* conn, const Sending& sending, bool guard) {
+    if (guard) {
+        GuardedAnswer guarded = RunGuarded(conn, {sending});
+        if (guarded.pipelined)
+            return {std::move(guarded.results.front()), std::move(guarded.failure),
+                    guarded.prepared.front()};
+    }
+    return RunPlain(conn, sending);
 }
 
 void ReadResult(const PGresult* answer, CAdoDb::Result& result) {
@@ -357,7 +405,7 @@ bool ChangesRows(const PGresult* result) {
 
 } // namespace
 
-bool ServerInTransaction(pg_conn* conn) {
+bool server::InTransaction(pg_conn* conn) {
     const PGTransactionStatusType status = PQtransactionStatus(conn);
     return status == PQTRANS_INTRANS || status == PQTRANS_ACTIVE;
 }
@@ -399,13 +447,15 @@ bool CAdoDb::RunOnServer(std::string_view sql, const DbParams& params, Result* r
     const std::string text = NumberedPlaceholders(sql);
     const ServerParams bound(params);
     const bool control = IsTransactionControl(sql);
-    const Sending sending =
-        control ? Sending{text, bound, {}, false} : HowToSend(m_server, text, bound);
-    Answer answer = inTransaction && !control ? RunGuarded(conn, sending) : RunPlain(conn, sending);
+    SendingPlan plan(m_server);
+    const Sending sending = control ? Sending{text, bound, {}, false} : plan.For(text, bound);
+    const Answer answer = RunAlone(conn, sending, inTransaction && !control);
     if (answer.prepared)
-        m_server.prepared.emplace(PreparedKey(text, bound), sending.name);
+        plan.Prepared(sending);
     if (PQstatus(conn) != CONNECTION_OK)
         return ServerStatementLost(sql, inTransaction, params, result);
+    if (!answer.failure && !answer.result)
+        return Fail(server::ConnectionError(conn));
     if (answer.failure) {
         const std::string error = ErrorText(answer.failure.get(), conn);
         const bool conflict = IsServerConflict(answer.failure.get());
@@ -420,6 +470,43 @@ bool CAdoDb::RunOnServer(std::string_view sql, const DbParams& params, Result* r
         m_changedRows = std::atoi(PQcmdTuples(answer.result.get()));
     if (result)
         ReadResult(answer.result.get(), *result);
+    return true;
+}
+
+std::optional<bool> CAdoDb::RunBatchOnServer(const std::vector<DbStatement>& statements,
+                                             std::vector<std::optional<Result>>& results) {
+    pg_conn* conn = m_server.conn;
+    if (!conn || PQtransactionStatus(conn) != PQTRANS_INTRANS ||
+        std::any_of(statements.begin(), statements.end(),
+                    [](const DbStatement& s) { return IsTransactionControl(s.sql); }))
+        return std::nullopt;
+    std::vector<std::string> texts;
+    std::vector<std::unique_ptr<ServerParams>> bound;
+    std::vector<Sending> sendings;
+    texts.reserve(statements.size()); // the sendings refer to the texts
+    SendingPlan plan(m_server);
+    for (const DbStatement& statement : statements) {
+        texts.push_back(NumberedPlaceholders(statement.sql));
+        bound.push_back(std::make_unique<ServerParams>(statement.params));
+        sendings.push_back(plan.For(texts.back(), *bound.back()));
+    }
+    GuardedAnswer answer = RunGuarded(conn, sendings);
+    for (std::size_t i = 0; i < sendings.size(); ++i)
+        if (answer.prepared[i])
+            plan.Prepared(sendings[i]);
+    if (PQstatus(conn) != CONNECTION_OK) {
+        ServerStatementLost(statements.front().sql, true, {}, nullptr);
+        return false;
+    }
+    // A failure undid the whole batch: run one by one, each statement's failure is its own.
+    if (!answer.complete)
+        return std::nullopt;
+    for (std::size_t i = 0; i < sendings.size(); ++i) {
+        const PGresult* one = answer.results[i].get();
+        if (ChangesRows(one))
+            m_changedRows = std::atoi(PQcmdTuples(const_cast<PGresult*>(one)));
+        ReadResult(one, results[i].emplace());
+    }
     return true;
 }
 

@@ -24,6 +24,9 @@ struct Link {
     std::string url;
     int lockTimeoutMs = -1;
     std::map<std::string, std::string> prepared;
+    // Names given to statements so far, whether or not their preparation succeeded: a new
+    // name is never one the server may already hold.
+    std::size_t namesGiven = 0;
     // The database behind it has been seen to hold the register's tables.
     bool registerFound = false;
 };
@@ -46,5 +49,8 @@ void CloseIdle();
 
 // libpq's text for the latest failure of a connection, without the trailing line break.
 std::string ConnectionError(pg_conn* conn);
+
+// Whether a connection is inside a usable transaction.
+bool InTransaction(pg_conn* conn);
 
 } // namespace hv::server
