@@ -332,6 +332,33 @@ TEST_P(AdoDbTest, ABatchRunsEachStatementAsIfItRanAlone) {
     EXPECT_EQ(results[1]->rows.front().front().AsInt64(), 2);
 }
 
+// Queries read together (on a server in one round trip, outside a transaction too); one that
+// fails is told and the others answer. A batch that ends at its first failure runs nothing
+// after it.
+TEST_P(AdoDbTest, QueriesOfABatchAnswerAroundARefusedOneUnlessTheBatchEndsThere) {
+    CAdoDb db;
+    ASSERT_TRUE(db.Open());
+    AddGroup(db, "one");
+    const std::vector<DbStatement> batch{{"SELECT Name FROM GroupList", {}},
+                                         {"SELECT Missing FROM GroupList", {}},
+                                         {"SELECT count(*) AS n FROM GroupList", {}}};
+    for (const BatchEnd end : {BatchEnd::AfterAll, BatchEnd::AtFirstFailure}) {
+        sink.messages.clear();
+        std::vector<std::optional<CAdoDb::Result>> results;
+        EXPECT_FALSE(db.RunBatch(batch, results, end));
+        ASSERT_TRUE(results[0]);
+        EXPECT_EQ(results[0]->names, std::vector<std::string>{"Name"});
+        EXPECT_EQ(results[0]->rows, (std::vector<std::vector<DbValue>>{{DbValue("one")}}));
+        EXPECT_FALSE(results[1]);
+        EXPECT_EQ(results[2].has_value(), end == BatchEnd::AfterAll);
+        EXPECT_EQ(sink.messages.size(), 1u);
+    }
+    std::vector<std::optional<CAdoDb::Result>> results;
+    EXPECT_TRUE(db.RunBatch({batch[0], batch[2]}, results));
+    EXPECT_EQ(results[1]->rows.front().front().AsInt64(), 1);
+    EXPECT_FALSE(db.InTransaction());
+}
+
 // A failure that ends the transaction ends the batch too: nothing after it runs outside the
 // transaction, and nothing of the transaction is stored.
 TEST_P(AdoDbTest, ABatchEndsWithItsTransaction) {

@@ -237,16 +237,17 @@ bool CAnalysisRun::UpdateSummary() {
 
 // Every applying slot's row: the rows the test has are read, the missing ones made and
 // stored, in three round trips at most (the test's rows, the person's latest ones, the new
-// ones). A row is kept once it is known to be stored. False when the statements could not
-// run at all.
+// ones). The rows of the other slots, which the summary reads too, come with the first. What
+// is known to be stored is kept. False when the statements could not run at all.
 bool CAnalysisRun::EnsureRows() {
     std::vector<int> slots;
     std::vector<RowWanted> wanted;
     for (int slot = 0; slot < kReportSlotCount; ++slot) {
-        if (!SlotApplies(slot) || (slot == kBodyCompositionSlot && !m_bodyMeasuresValid))
+        const bool applies = SlotApplies(slot);
+        if (slot == kBodyCompositionSlot && (!applies || !m_bodyMeasuresValid))
             continue;
         slots.push_back(slot);
-        wanted.push_back({ReportNumber(slot), slot != kTextReportSlot});
+        wanted.push_back({ReportNumber(slot), applies && slot != kTextReportSlot});
     }
     const std::vector<RowLookup> lookups = LookUpRows(m_db, m_measId, m_person.examerId, wanted);
     if (!m_db.InTransaction())
@@ -254,13 +255,19 @@ bool CAnalysisRun::EnsureRows() {
     std::vector<int> newSlots;
     std::vector<NewRow> newRows;
     for (std::size_t i = 0; i < slots.size(); ++i) {
+        const int slot = slots[i];
+        if (!SlotApplies(slot)) {
+            if (lookups[i].query != RowQuery::Failed)
+                m_rows[Index(slot)] = KeptRow{lookups[i].query, lookups[i].values};
+            continue;
+        }
         std::vector<DbValue> row;
-        switch (RowFrom(slots[i], lookups[i], row)) {
+        switch (RowFrom(slot, lookups[i], row)) {
         case RowState::Existed:
-            m_rows[Index(slots[i])] = std::move(row);
+            m_rows[Index(slot)] = KeptRow{RowQuery::Found, std::move(row)};
             break;
         case RowState::Created:
-            newSlots.push_back(slots[i]);
+            newSlots.push_back(slot);
             newRows.push_back({wanted[i].reportNumber, std::move(row)});
             break;
         case RowState::Failed:
@@ -270,7 +277,7 @@ bool CAnalysisRun::EnsureRows() {
     const std::vector<bool> stored = InsertValueRows(m_db, m_measId, newRows);
     for (std::size_t k = 0; k < newSlots.size(); ++k)
         if (stored[k])
-            m_rows[Index(newSlots[k])] = std::move(newRows[k].values);
+            m_rows[Index(newSlots[k])] = KeptRow{RowQuery::Found, std::move(newRows[k].values)};
     return true;
 }
 
@@ -284,8 +291,8 @@ RowState CAnalysisRun::RowFrom(int slot, const RowLookup& lookup, std::vector<Db
 
 RowQuery CAnalysisRun::StoredRow(int slot, std::vector<DbValue>& values) {
     if (const auto& kept = m_rows[Index(slot)]) {
-        values = *kept;
-        return RowQuery::Found;
+        values = kept->values;
+        return kept->query;
     }
     return ReadValueRow(m_db, ReportNumber(slot), m_measId, values);
 }

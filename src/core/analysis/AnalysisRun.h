@@ -114,8 +114,13 @@ private:
     bool m_bodyMeasuresValid = false;
     BodyMeasures m_body;
     bool m_bodyMessageShown = false;
-    // The rows this run has read or stored (kept only once they are known to be stored).
-    std::array<std::optional<std::vector<DbValue>>, 40> m_rows;
+    // What the register holds for a slot, as this run has read or stored it (kept only once
+    // it is known to be stored): the row, or that there is none.
+    struct KeptRow {
+        RowQuery query = RowQuery::Missing;
+        std::vector<DbValue> values;
+    };
+    std::array<std::optional<KeptRow>, 40> m_rows;
     std::vector<std::string> m_written;
     bool m_valuesStored = false;
     bool m_testGone = false; // erased between Prepare and Run

@@ -95,20 +95,19 @@ AbnormalItems CollectAbnormalItems(const ValueRowReader& read,
 
 namespace {
 
-bool InsertAbnormalItems(CAdoDb& db, std::int32_t measId, const std::vector<AbnormalItem>& items) {
+// The statements that insert the items, many rows each.
+void AppendAbnormalItemInserts(std::vector<DbStatement>& statements, std::int32_t measId,
+                               const std::vector<AbnormalItem>& items) {
     for (std::size_t first = 0; first < items.size(); first += kRowsPerStatement) {
         const std::size_t last = std::min(items.size(), first + kRowsPerStatement);
-        std::string sql(kSummaryColumns);
-        DbParams params;
-        params.reserve((last - first) * 7);
+        DbStatement insert{std::string(kSummaryColumns), {}};
+        insert.params.reserve((last - first) * 7);
         for (std::size_t k = first; k < last; ++k) {
-            sql += k == first ? "(?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?)";
-            AppendParams(params, measId, items[k]);
+            insert.sql += k == first ? "(?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?)";
+            AppendParams(insert.params, measId, items[k]);
         }
-        if (!db.Execute(sql, params))
-            return false;
+        statements.push_back(std::move(insert));
     }
-    return true;
 }
 
 bool SummaryMatches(CAdoDb& db, std::int32_t measId, const std::vector<AbnormalItem>& items) {
@@ -133,8 +132,11 @@ bool ReplaceSummary(CAdoDb& db, std::int32_t measId, const std::vector<AbnormalI
     if (SummaryMatches(db, measId, items))
         return true;
     const auto replace = [&] {
-        return db.Execute("DELETE FROM ReportValueAll WHERE MeasID=?", {measId}) &&
-               InsertAbnormalItems(db, measId, items);
+        std::vector<DbStatement> statements{
+            {"DELETE FROM ReportValueAll WHERE MeasID=?", {measId}}};
+        AppendAbnormalItemInserts(statements, measId, items);
+        std::vector<std::optional<CAdoDb::Result>> results;
+        return db.RunBatch(statements, results, BatchEnd::AtFirstFailure);
     };
     if (!db.InTransaction()) {
         WriteTransaction transaction(db);
@@ -157,41 +159,39 @@ std::string BuildAdviceRows(CAdoDb& db, std::int32_t measId, bool female, int ag
     // Each listed report with each advice text of the kind the composite shows ('B') for it,
     // in the reports' order. Both lists are short: they are read whole and matched here,
     // which takes a fraction of the time the engine needs to join them.
+    // The three lists are read together, in one round trip on a server.
+    std::vector<std::optional<CAdoDb::Result>> lists;
+    if (!db.RunBatch({{"SELECT System, Suggest FROM Product WHERE Type='B' ORDER BY OrderNo", {}},
+                      {ReportListQuery(female, age), {}},
+                      {"SELECT System, Item, ValueRange, Value FROM ReportValueAll WHERE "
+                       "MeasID=? AND Type='B' ORDER BY rowid",
+                       {measId}}},
+                     lists, BatchEnd::AtFirstFailure))
+        return {};
     std::multimap<std::string, std::string> adviceBySystem;
-    if (!db.OpenRecordset("SELECT System, Suggest FROM Product WHERE Type='B' ORDER BY OrderNo"))
-        return {};
-    for (; !db.IsEOF(); db.MoveNext())
-        if (!db.IsNull("System"))
-            adviceBySystem.emplace(db.GetText("System"), db.GetText("Suggest"));
-    db.CloseRecordset();
-    if (!db.OpenRecordset(ReportListQuery(female, age)))
-        return {};
+    for (const auto& advice : lists[0]->rows) // System, Suggest
+        if (!advice[0].IsNull())
+            adviceBySystem.emplace(advice[0].AsText(), advice[1].AsText());
     struct Report {
         std::string system;
         std::string advice;
     };
     std::vector<Report> reports;
-    for (; !db.IsEOF(); db.MoveNext()) {
-        if (db.IsNull("ReportName"))
+    for (const auto& listed : lists[1]->rows) { // ReportName
+        if (listed[0].IsNull())
             continue;
-        const std::string name = db.GetText("ReportName");
+        const std::string name = listed[0].AsText();
         const auto [first, last] = adviceBySystem.equal_range(name);
         for (auto advice = first; advice != last; ++advice)
             reports.push_back({name, advice->second});
     }
-    db.CloseRecordset();
 
     // The test's moderate items in the order they were stored, grouped by report name.
-    if (!db.OpenRecordset("SELECT System, Item, ValueRange, Value FROM ReportValueAll WHERE "
-                          "MeasID=? AND Type='B' ORDER BY rowid",
-                          {measId}))
-        return {};
     std::map<std::string, std::vector<AdviceItem>> groups;
-    for (; !db.IsEOF(); db.MoveNext())
-        groups[db.GetText("System")].push_back({page::HtmlEscape(Tr(db.GetText("Item"))),
-                                                page::HtmlEscape(db.GetText("ValueRange")),
-                                                ValueText(db.GetDouble("Value"))});
-    db.CloseRecordset();
+    for (const auto& item : lists[2]->rows) // System, Item, ValueRange, Value
+        groups[item[0].AsText()].push_back({page::HtmlEscape(Tr(item[1].AsText())),
+                                            page::HtmlEscape(item[2].AsText()),
+                                            ValueText(item[3].AsDouble())});
 
     std::string rows;
     for (const Report& report : reports) {

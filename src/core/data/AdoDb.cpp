@@ -272,7 +272,7 @@ bool CAdoDb::Run(std::string_view sql, const DbParams& params, Result* result) {
 }
 
 bool CAdoDb::RunBatch(const std::vector<DbStatement>& statements,
-                      std::vector<std::optional<Result>>& results) {
+                      std::vector<std::optional<Result>>& results, BatchEnd end) {
     results.assign(statements.size(), std::nullopt);
     if (statements.empty())
         return true;
@@ -289,6 +289,8 @@ bool CAdoDb::RunBatch(const std::vector<DbStatement>& statements,
         Result result;
         if (Run(statements[i].sql, statements[i].params, &result))
             results[i] = std::move(result);
+        else if (end == BatchEnd::AtFirstFailure)
+            return false;
         else
             all = false;
     }

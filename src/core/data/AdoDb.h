@@ -26,6 +26,9 @@ struct DbStatement {
     DbParams params;
 };
 
+// Whether the statements of a batch after a failed one still run.
+enum class BatchEnd { AfterAll, AtFirstFailure };
+
 // The program's one way into its database: a short-lived wrapper with one recordset.
 // Every operation constructs its own wrapper, opens it, works, and lets destruction close
 // it. Failures are shown through the message sink and reported as false; the caller goes on.
@@ -83,11 +86,13 @@ public:
     };
 
     // Runs statements one after another, each as if it were run on its own: a failure is
-    // shown, undoes only its statement, and the next ones still run. results[i] receives
-    // what statement i gave back, or nullopt when it failed. Inside a server transaction
-    // the whole batch travels in one round trip. False when any statement failed.
+    // shown and undoes only its statement; the next ones still run unless the batch ends at
+    // its first failure. results[i] receives what statement i gave back, or nullopt when it
+    // failed or did not run. On a server the whole batch travels in one round trip inside a
+    // transaction, and outside one when it holds only queries (which then read one moment
+    // of the register). False when any failed.
     bool RunBatch(const std::vector<DbStatement>& statements,
-                  std::vector<std::optional<Result>>& results);
+                  std::vector<std::optional<Result>>& results, BatchEnd end = BatchEnd::AfterAll);
 
     // Runs several statements that take no values, such as a schema; stops at the first that
     // fails. Outside a transaction each statement stands on its own.

@@ -300,8 +300,8 @@ Answer RunPlain(pg_conn* conn, const Sending& s) {
     return answer;
 }
 
-// What statements run between one savepoint and its release gave back.
-struct GuardedAnswer {
+// What statements sent in one round trip gave back.
+struct PipelinedAnswer {
     std::vector<ResultPtr> results; // each statement's own result, all of them when complete
     std::vector<bool> prepared;     // each statement was prepared under its name by this run
     ResultPtr failure;              // the first failed command, when one failed
@@ -309,13 +309,14 @@ struct GuardedAnswer {
     bool complete = false;          // every command succeeded
 };
 
-// Inside a transaction a failed statement must undo only itself, as in the file: statements
-// run between a savepoint and its release, all sent in one round trip. When one fails, the
-// savepoint undoes them all.
-GuardedAnswer RunGuarded(pg_conn* conn, const std::vector<Sending>& sendings) {
+// Sends statements in one round trip. Guarded (inside a transaction, where a failed
+// statement must undo only itself, as in the file), they run between a savepoint and its
+// release, and a failure undoes them all with the savepoint; unguarded, they run in one
+// transaction of their own, which a failure ends.
+PipelinedAnswer RunPipelined(pg_conn* conn, const std::vector<Sending>& sendings, bool guard) {
     static constexpr const char* kSavepoint = "SAVEPOINT hv_statement";
     static constexpr const char* kRelease = "RELEASE SAVEPOINT hv_statement";
-    GuardedAnswer answer;
+    PipelinedAnswer answer;
     answer.results.resize(sendings.size());
     answer.prepared.assign(sendings.size(), false);
     answer.pipelined = PQenterPipelineMode(conn);
@@ -324,17 +325,19 @@ GuardedAnswer RunGuarded(pg_conn* conn, const std::vector<Sending>& sendings) {
     // Which command each result answers: the savepoint, then per statement its preparation
     // (when it has one) and itself, then the release.
     enum class Kind { Guard, Prepare, Statement };
-    std::vector<std::pair<Kind, std::size_t>> commands{{Kind::Guard, 0}};
-    bool sent = PQsendQueryParams(conn, kSavepoint, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    std::vector<std::pair<Kind, std::size_t>> commands;
+    const auto sendGuard = [&](const char* sql) {
+        commands.emplace_back(Kind::Guard, 0);
+        return PQsendQueryParams(conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    bool sent = !guard || sendGuard(kSavepoint);
     for (std::size_t i = 0; sent && i < sendings.size(); ++i) {
         sent = SendStatement(conn, sendings[i]);
         if (sendings[i].prepareFirst)
             commands.emplace_back(Kind::Prepare, i);
         commands.emplace_back(Kind::Statement, i);
     }
-    commands.emplace_back(Kind::Guard, 0);
-    sent = sent && PQsendQueryParams(conn, kRelease, 0, nullptr, nullptr, nullptr, nullptr, 0) &&
-           PQpipelineSync(conn);
+    sent = sent && (!guard || sendGuard(kRelease)) && PQpipelineSync(conn);
     // Each command's result is followed by a null; the synchronisation point ends them.
     std::size_t command = 0, answered = 0;
     while (sent && command <= commands.size() && PQstatus(conn) == CONNECTION_OK) {
@@ -356,8 +359,8 @@ GuardedAnswer RunGuarded(pg_conn* conn, const std::vector<Sending>& sendings) {
         answered += ok ? 1 : 0;
     }
     PQexitPipelineMode(conn);
-    answer.complete = answered == commands.size();
-    if (!answer.complete && PQstatus(conn) == CONNECTION_OK) {
+    answer.complete = sent && answered == commands.size();
+    if (guard && !answer.complete && PQstatus(conn) == CONNECTION_OK) {
         PGresult* undo =
             PQexec(conn, "ROLLBACK TO SAVEPOINT hv_statement; RELEASE SAVEPOINT hv_statement");
         PQclear(undo);
@@ -368,7 +371,7 @@ GuardedAnswer RunGuarded(pg_conn* conn, const std::vector<Sending>& sendings) {
 // One statement, inside a transaction between a savepoint and its release.
 Answer RunAlone(pg_conn* conn, const Sending& sending, bool guard) {
     if (guard) {
-        GuardedAnswer guarded = RunGuarded(conn, {sending});
+        PipelinedAnswer guarded = RunPipelined(conn, {sending}, true);
         if (guarded.pipelined)
             return {std::move(guarded.results.front()), std::move(guarded.failure),
                     guarded.prepared.front()};
@@ -476,9 +479,17 @@ bool CAdoDb::RunOnServer(std::string_view sql, const DbParams& params, Result* r
 std::optional<bool> CAdoDb::RunBatchOnServer(const std::vector<DbStatement>& statements,
                                              std::vector<std::optional<Result>>& results) {
     pg_conn* conn = m_server.conn;
-    if (!conn || PQtransactionStatus(conn) != PQTRANS_INTRANS ||
-        std::any_of(statements.begin(), statements.end(),
-                    [](const DbStatement& s) { return IsTransactionControl(s.sql); }))
+    if (!conn)
+        return std::nullopt;
+    // Outside a transaction only queries go together: they read one moment of the register,
+    // and a failure has changed nothing.
+    const PGTransactionStatusType status = PQtransactionStatus(conn);
+    const bool inTransaction = status == PQTRANS_INTRANS;
+    const auto alone = [&](const DbStatement& s) {
+        return IsTransactionControl(s.sql) || (!inTransaction && !IsQuery(s.sql));
+    };
+    if ((!inTransaction && status != PQTRANS_IDLE) ||
+        std::any_of(statements.begin(), statements.end(), alone))
         return std::nullopt;
     std::vector<std::string> texts;
     std::vector<std::unique_ptr<ServerParams>> bound;
@@ -490,11 +501,13 @@ std::optional<bool> CAdoDb::RunBatchOnServer(const std::vector<DbStatement>& sta
         bound.push_back(std::make_unique<ServerParams>(statement.params));
         sendings.push_back(plan.For(texts.back(), *bound.back()));
     }
-    GuardedAnswer answer = RunGuarded(conn, sendings);
+    PipelinedAnswer answer = RunPipelined(conn, sendings, inTransaction);
     for (std::size_t i = 0; i < sendings.size(); ++i)
         if (answer.prepared[i])
             plan.Prepared(sendings[i]);
-    if (PQstatus(conn) != CONNECTION_OK) {
+    // Inside a transaction a lost connection has lost what it wrote; outside, the queries
+    // run again one by one, each on a new connection as a query alone would.
+    if (PQstatus(conn) != CONNECTION_OK && inTransaction) {
         ServerStatementLost(statements.front().sql, true, {}, nullptr);
         return false;
     }
