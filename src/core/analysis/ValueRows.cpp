@@ -84,6 +84,7 @@ std::vector<RowLookup> LookUpRows(CAdoDb& db, std::int32_t measId, std::int32_t 
     statements.reserve(wanted.size());
     for (const RowWanted& w : wanted)
         statements.push_back(OwnRowStatement(w.reportNumber, measId));
+    const bool inTransaction = db.InTransaction();
     std::vector<std::optional<CAdoDb::Result>> results;
     db.RunBatch(statements, results);
     std::vector<std::size_t> needLatest;
@@ -101,7 +102,8 @@ std::vector<RowLookup> LookUpRows(CAdoDb& db, std::int32_t measId, std::int32_t 
             statements.push_back(LatestRowStatement(wanted[i].reportNumber, measId, examerId));
         }
     }
-    if (statements.empty())
+    // A transaction that ended meanwhile ends the lookup.
+    if (statements.empty() || (inTransaction && !db.InTransaction()))
         return lookups;
     db.RunBatch(statements, results);
     for (std::size_t k = 0; k < needLatest.size(); ++k) {
