@@ -3,7 +3,9 @@
 #include "TempDir.h"
 #include "analysis/PageSet.h"
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -25,6 +27,12 @@ std::string Read(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+ino_t Inode(const fs::path& path) {
+    struct stat s {};
+    ::stat(path.c_str(), &s);
+    return s.st_ino;
 }
 
 std::vector<std::string> Names(const fs::path& folder) {
@@ -91,6 +99,59 @@ TEST_F(WorkFilesTest, AFileThatCannotBeWrittenLeavesTheOldOneAndNothingElse) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Read("page.htm"), "old");
     EXPECT_EQ(Names("."), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(WorkFilesTest, AFileWrittenOverIsCutToItsBytesAndNoOtherNameOfItChanges) {
+    const std::string other = "another file's text";
+    struct Case {
+        const char* what;
+        std::function<void()> before; // what has the name page.htm
+        bool inPlace;                 // the file that was there is written
+    };
+    const std::vector<Case> cases = {
+        {"a longer file", [] { std::ofstream("page.htm") << std::string(4096, 'o'); }, true},
+        {"a shorter file", [] { std::ofstream("page.htm") << "o"; }, true},
+        {"nothing", [] {}, false},
+        {"a file with a second name", [] { fs::create_hard_link("other.txt", "page.htm"); }, false},
+        {"a link to another file", [] { fs::create_symlink("other.txt", "page.htm"); }, false},
+        {"a folder", [] { fs::create_directories("page.htm/inside"); }, false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream("other.txt") << other;
+        c.before();
+        const ino_t before = Inode("page.htm");
+        std::string error;
+        ASSERT_TRUE(OverwriteFile("page.htm", "new text", error)) << c.what << ": " << error;
+        EXPECT_EQ(Read("page.htm"), "new text") << c.what;
+        EXPECT_EQ(Mode("page.htm"), 0600u) << c.what;
+        EXPECT_FALSE(fs::is_symlink("page.htm")) << c.what;
+        EXPECT_EQ(Read("other.txt"), other) << c.what;
+        if (c.inPlace) {
+            EXPECT_EQ(Inode("page.htm"), before) << c.what;
+        }
+        fs::remove("page.htm");
+        fs::remove("other.txt");
+    }
+}
+
+TEST_F(WorkFilesTest, AWriteThatStopsHalfWayLeavesNoFileAndSaysWhy) {
+    using Writer = bool (*)(const fs::path&, std::string_view, std::string&, WriteThrough,
+                            std::optional<std::size_t>);
+    struct Case {
+        const char* what;
+        Writer write;
+        std::size_t stopAfter;
+    };
+    for (const Case& c : {Case{"new file", WriteNewFile, 4}, Case{"written over", OverwriteFile, 4},
+                          Case{"written over, nothing written", OverwriteFile, 0}}) {
+        if (c.write == OverwriteFile)
+            std::ofstream("page.htm") << "an old page's text";
+        std::string error;
+        EXPECT_FALSE(c.write("page.htm", "new text", error, WriteThrough::Now, c.stopAfter))
+            << c.what;
+        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << c.what << ": " << error;
+        EXPECT_FALSE(fs::exists("page.htm")) << c.what;
+    }
 }
 
 TEST_F(WorkFilesTest, WorkOfAProcessThatDiedIsSweptWorkInProgressIsNot) {

@@ -346,29 +346,27 @@ int OpenForWriting(const fs::path& file, bool exclusive) {
 #endif
 }
 
-// Writes bytes to an open file, through to the disk when asked, and closes it; every step
-// checked.
-bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::string& error,
-                   WriteThrough through = WriteThrough::Now) {
-#ifdef _WIN32
-    bool ok = true;
-    while (ok && !bytes.empty()) {
-        const int n = _write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
-        ok = n > 0;
-        if (ok)
-            bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    ok = ok && _commit(fd) == 0;
-    const int savedErrno = ok ? 0 : errno;
-    ok = _close(fd) == 0 && ok;
-#else
-    bool ok = WriteAll(fd, bytes) && (through != WriteThrough::Now || ::fdatasync(fd) == 0);
+#ifndef _WIN32
+// Writes bytes to an open file; with stopAfter, only that many, and then fails as a full disk
+// would.
+bool WriteBytes(int fd, std::string_view bytes, std::optional<std::size_t> stopAfter) {
+    if (!stopAfter || *stopAfter >= bytes.size())
+        return WriteAll(fd, bytes);
+    if (WriteAll(fd, bytes.substr(0, *stopAfter)))
+        errno = ENOSPC;
+    return false;
+}
+
+// Closes a file written (or not, when written is false and errno says why), through to the
+// disk first when asked; every step checked.
+bool CloseWritten(int fd, const fs::path& file, bool written, std::string& error,
+                  WriteThrough through) {
+    bool ok = written && (through != WriteThrough::Now || ::fdatasync(fd) == 0);
     int savedErrno = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
-#endif
     if (!ok) {
         errno = savedErrno;
         error =
@@ -376,22 +374,97 @@ bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::st
     }
     return ok;
 }
+#endif
+
+// Writes bytes to an open file, through to the disk when asked, and closes it; every step
+// checked.
+bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::string& error,
+                   WriteThrough through = WriteThrough::Now,
+                   std::optional<std::size_t> stopAfter = std::nullopt) {
+#ifdef _WIN32
+    const bool stopped = stopAfter && *stopAfter < bytes.size();
+    if (stopped)
+        bytes = bytes.substr(0, *stopAfter);
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const int n = _write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
+        ok = n > 0;
+        if (ok)
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    if (ok && stopped) {
+        ok = false;
+        errno = ENOSPC;
+    }
+    ok = ok && _commit(fd) == 0;
+    const int savedErrno = ok ? 0 : errno;
+    ok = _close(fd) == 0 && ok;
+    if (!ok) {
+        errno = savedErrno;
+        error =
+            texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")), {file.string(), ErrnoText()});
+    }
+    return ok;
+#else
+    return CloseWritten(fd, file, WriteBytes(fd, bytes, stopAfter), error, through);
+#endif
+}
+
+#ifndef _WIN32
+// Whether an open file is a plain file that no other name shares: one that may be written
+// into without changing a file seen elsewhere.
+bool PlainFileOfOneName(int fd) {
+    struct stat s {};
+    return ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_nlink == 1;
+}
+#endif
 
 } // namespace
 
 bool WriteNewFile(const fs::path& file, std::string_view bytes, std::string& error,
-                  WriteThrough through) {
+                  WriteThrough through, std::optional<std::size_t> stopAfter) {
     const int fd = OpenForWriting(file, true);
     if (fd < 0) {
         error = texts::FillText(Tr(HV_TEXT("hv", "cannot create %1: %2")),
                                 {file.string(), ErrnoText()});
         return false;
     }
-    if (WriteAndClose(fd, file, bytes, error, through))
+    if (WriteAndClose(fd, file, bytes, error, through, stopAfter))
         return true;
     std::error_code ec;
     fs::remove(file, ec);
     return false;
+}
+
+bool OverwriteFile(const fs::path& file, std::string_view bytes, std::string& error,
+                   WriteThrough through, std::optional<std::size_t> stopAfter) {
+#ifndef _WIN32
+    // Not blocking on a pipe of that name, which is replaced like any other odd file.
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0 && errno != ELOOP && errno != EISDIR && errno != ENXIO) {
+        error =
+            texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")), {file.string(), ErrnoText()});
+        return false;
+    }
+    if (fd >= 0 && PlainFileOfOneName(fd)) {
+        // The umask may have taken more than the group's and the others' rights.
+        ::fchmod(fd, 0600);
+        const bool written = WriteBytes(fd, bytes, stopAfter) &&
+                             ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+        if (CloseWritten(fd, file, written, error, through))
+            return true;
+        std::error_code ec;
+        fs::remove(file, ec);
+        return false;
+    }
+    if (fd >= 0)
+        ::close(fd);
+#endif
+    // What holds the name must not be written into: a new file takes its place.
+    std::error_code ec;
+    fs::remove_all(file, ec);
+    return WriteNewFile(file, bytes, error, through, stopAfter);
 }
 
 bool MakeOwnerFolder(const fs::path& folder, std::string& error) {
@@ -463,6 +536,42 @@ bool WorkFolder::Create(const fs::path& beside, std::string_view tag, std::strin
     }
     m_path = candidate;
     return true;
+}
+
+bool FolderHold::Hold(const fs::path& folder) {
+    return Take(folder, true);
+}
+
+bool FolderHold::TryHold(const fs::path& folder) {
+    return Take(folder, false);
+}
+
+bool FolderHold::Take([[maybe_unused]] const fs::path& folder, [[maybe_unused]] bool wait) {
+    Release();
+#ifndef _WIN32
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int locked;
+    while ((locked = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        const int lockErrno = errno;
+        ::close(fd);
+        errno = lockErrno;
+        return false;
+    }
+    m_fd = fd;
+#endif
+    return true;
+}
+
+void FolderHold::Release() {
+#ifndef _WIN32
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+#endif
 }
 
 bool WorkItem::Note(const std::vector<WorkEntry>& entries, std::string& error) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,9 +85,21 @@ enum class WriteThrough { Now, WithFileSystem };
 
 // Creates file (which must not exist) for its owner only and writes bytes, through to the
 // disk unless the caller syncs the file system before it publishes the file. Every step is
-// checked; on failure the file is removed and the reason given.
+// checked; on failure the file is removed and the reason given. Test seam: stopAfter as in
+// OverwriteFile.
 bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes, std::string& error,
-                  WriteThrough through = WriteThrough::Now);
+                  WriteThrough through = WriteThrough::Now,
+                  std::optional<std::size_t> stopAfter = std::nullopt);
+
+// Writes bytes over file from its start and cuts it to their length, creating it for its
+// owner only when there is none: a file kept for another use is rewritten without freeing
+// and allocating its storage again. A file that is not a plain file with this one name (a
+// link, or a file also linked elsewhere) is not written into but replaced by a new one.
+// Every step is checked; on failure the file is removed and the reason given. Test seam:
+// stopAfter makes the write stop after that many bytes and fail as a full disk would.
+bool OverwriteFile(const std::filesystem::path& file, std::string_view bytes, std::string& error,
+                   WriteThrough through = WriteThrough::Now,
+                   std::optional<std::size_t> stopAfter = std::nullopt);
 
 // Writes everything of the file system that holds path through to the disk: one step for
 // many files written with WriteThrough::WithFileSystem. False with a reason when the disk
@@ -94,6 +108,29 @@ bool SyncFileSystem(const std::filesystem::path& path, std::string& error);
 
 // Makes a folder for its owner only; an existing folder is left as it is.
 bool MakeOwnerFolder(const std::filesystem::path& folder, std::string& error);
+
+// A hold on a folder shared by the processes of the station (an advisory lock): the work
+// done in the folder while it is held is left alone by those that only try to hold it. Ends
+// with the object.
+class FolderHold {
+public:
+    FolderHold() = default;
+    ~FolderHold() { Release(); }
+    FolderHold(const FolderHold&) = delete;
+    FolderHold& operator=(const FolderHold&) = delete;
+
+    // Holds folder, waiting for another holder to let go; false (with errno) when folder is
+    // not a folder (a link to one is not followed) or cannot be held.
+    bool Hold(const std::filesystem::path& folder);
+    // Holds folder only when no one else holds it.
+    bool TryHold(const std::filesystem::path& folder);
+    void Release();
+
+private:
+    bool Take(const std::filesystem::path& folder, bool wait);
+
+    int m_fd = -1;
+};
 
 // A work file or folder, noted in the ledger, removed when the object ends unless kept (a
 // file with the companions the engine may have left beside it, a folder with everything in
