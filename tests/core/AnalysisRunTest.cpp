@@ -7,6 +7,7 @@
 #include "TestDatabase.h"
 #include "analysis/Catalogue.h"
 #include "analysis/PageFragments.h"
+#include "analysis/PageSet.h"
 #include "analysis/ReportTexts.h"
 #include "data/OperatorTexts.h"
 #include "data/Schema.h"
@@ -125,6 +126,10 @@ TEST_P(AnalysisRunTest, AnotherPersonsAnalysisRemovesPagesThatDoNotApply) {
     ASSERT_EQ(Analyze(NewTest(woman)), PrepareResult::Ready);
     EXPECT_FALSE(std::filesystem::exists("Reports/" + prostate));
     EXPECT_NE(Page(0).find("Sex: Female"), std::string::npos);
+    // The next set is made in the folder that held his pages: they go as well.
+    const std::vector<std::string> hers = FilesIn("Reports");
+    ASSERT_EQ(Analyze(NewTest(woman)), PrepareResult::Ready);
+    EXPECT_EQ(FilesIn("Reports"), hers);
 }
 
 TEST_P(AnalysisRunTest, AnalysingATestAgainWritesIdenticalPages) {
@@ -133,6 +138,13 @@ TEST_P(AnalysisRunTest, AnalysingATestAgainWritesIdenticalPages) {
     const auto pages = AllPages();
     const auto rows = RowsOf(measId);
     clock.Advance(std::chrono::hours(24 * 3) + std::chrono::seconds(17)); // another seed
+    // Other persons' sets come between: the pages are written again over theirs, in the
+    // folder each analysis keeps for the next.
+    PersonData woman, child;
+    woman.male = false;
+    child.birthday = {2020, 1, 1};
+    ASSERT_EQ(Analyze(NewTest(woman)), PrepareResult::Ready);
+    ASSERT_EQ(Analyze(NewTest(child)), PrepareResult::Ready);
     ASSERT_EQ(Analyze(measId), PrepareResult::Ready);
     EXPECT_EQ(AllPages(), pages);
     EXPECT_EQ(RowsOf(measId), rows);
@@ -350,8 +362,11 @@ TEST_P(AnalysisRunTest, AReportNameWithPathCharactersStaysInsideReports) {
     ExecuteAll({"UPDATE ReportList SET ReportName='../../escape' WHERE ReportNo='R01'"});
     ASSERT_EQ(Analyze(NewTest({})), PrepareResult::Ready);
     EXPECT_TRUE(std::filesystem::exists("Reports/01-.._.._escape.htm"));
-    EXPECT_EQ(FilesIn(install.path()), (std::vector<std::string>{"DataBase", "Reports"}));
+    // The hidden work folder keeps the folder of the set replaced, for the next analysis.
+    EXPECT_EQ(FilesIn(install.path()), (std::vector<std::string>{".work", "DataBase", "Reports"}));
+    EXPECT_EQ(PageSetFolders("Reports").size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(install.path().parent_path() / "escape.htm"));
+    EXPECT_FALSE(std::filesystem::exists(install.path() / ".work" / "escape.htm"));
     EXPECT_NE(Page(1).find("Sex: Male"), std::string::npos);
 }
 

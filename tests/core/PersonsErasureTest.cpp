@@ -20,6 +20,8 @@
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace hv;
 using namespace hv::test;
@@ -109,6 +111,16 @@ protected:
         return pages;
     }
 
+    // The pages the work folders of Reports' page sets hold (the spare keeps the set the
+    // last analysis replaced).
+    static std::size_t PagesInSetFolders() {
+        std::size_t pages = 0;
+        for (const fs::path& folder : PageSetFolders("Reports"))
+            for (const std::string& name : FilesIn(folder))
+                pages += IsPageFileName(name) ? 1 : 0;
+        return pages;
+    }
+
     static long TrailEntries(std::int32_t examerId, const std::string& action) {
         return CountRows("SELECT count(*) AS cnt FROM Trail WHERE ExamerID=? AND Action=?",
                          {examerId, action});
@@ -174,6 +186,24 @@ TEST_P(PersonsErasure, NothingStaysUnderTheErasedKeysAndOthersAreUntouched) {
         } else {
             EXPECT_EQ(TrailEntries(s.ann, "test.deleted"), 2);
         }
+    }
+}
+
+TEST_P(PersonsErasure, ThePagesAnAnalysisKeptForTheNextOneGoWithTheirTest) {
+    int number = 0;
+    for (const Way& way : kWays) {
+        SCOPED_TRACE(way.label);
+        const Scene s = MakeScene(++number);
+        // His analysis again: Reports shows his pages, the folder kept for the next set hers.
+        Analyse(s.benTest);
+        const std::vector<std::string> his = ReportPages();
+        ASSERT_GT(PagesInSetFolders(), 0u);
+
+        ASSERT_TRUE(way.erase(s));
+        EXPECT_EQ(PagesInSetFolders(), 0u);
+        EXPECT_EQ(ReportPages(), his);
+        Analyse(s.benTest); // made in the folder emptied of her pages
+        EXPECT_EQ(ReportPages(), his);
     }
 }
 
@@ -348,6 +378,94 @@ TEST(PageOwners, OnlyThePagesOfTheGivenTestsAreRemoved) {
     }
     EXPECT_EQ(FilesIn(dir.path()), std::vector<std::string>{"Reports"});
     EXPECT_FALSE(fs::exists(reports / kPageSetOwnerName));
+}
+
+// Another process of the station, started by fork: it does first, says so, waits until it
+// is told to go on, then does then. Its exit status is 0 when both succeeded.
+class OtherProcess {
+public:
+    OtherProcess(const std::function<bool()>& first, const std::function<bool()>& then) {
+        if (::pipe(m_ready) != 0 || ::pipe(m_go) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid != 0)
+            return;
+        const char done = first() ? 1 : 0;
+        char go = 0;
+        const bool told = ::write(m_ready[1], &done, 1) == 1 && ::read(m_go[0], &go, 1) == 1;
+        ::_exit(done && told && then() ? 0 : 1);
+    }
+    // Whether first succeeded.
+    bool Ready() {
+        char done = 0;
+        return m_pid > 0 && ::read(m_ready[0], &done, 1) == 1 && done == 1;
+    }
+    // Tells it to go on and waits for its end: its exit status.
+    int Finish() {
+        const char go = 1;
+        int status = 0;
+        if (::write(m_go[1], &go, 1) != 1 || ::waitpid(m_pid, &status, 0) != m_pid)
+            return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_ready[2] = {-1, -1};
+    int m_go[2] = {-1, -1};
+};
+
+// Makes a set of two pages for a test and puts it in place in Reports; true when done.
+bool PutTwoPages(std::int32_t owner) {
+    PageSet set{"Reports"};
+    std::string error;
+    return set.Begin(error) && set.Own(owner, error) && set.Write("01-Heart", "<p>1</p>", error) &&
+           set.Write("07-Liver", "<p>7</p>", error) && set.Commit(error);
+}
+
+std::size_t PagesInFolder(const fs::path& folder) {
+    std::size_t pages = 0;
+    for (const std::string& name : FilesIn(folder))
+        pages += IsPageFileName(name) ? 1 : 0;
+    return pages;
+}
+
+TEST(PageOwners, TheSparesOfEveryProcessLoseThePagesOfTheTestsButASetBeingMadeIsLeftAlone) {
+    TempDir dir;
+    ScopedWorkingDir cwd(dir.path());
+    fs::create_directory("Reports");
+    WriteBytes("Reports/Pagebg.jpg", "picture");
+    // Another process keeps a spare with a set of test 5, and makes a set after the erasure.
+    OtherProcess other([] { return PutTwoPages(5) && PutTwoPages(9); },
+                       [] { return PutTwoPages(10) && FilesIn("Reports").size() == 3; });
+    ASSERT_TRUE(other.Ready());
+    // This process keeps one too: Reports shows test 6.
+    ASSERT_TRUE(PutTwoPages(5));
+    ASSERT_TRUE(PutTwoPages(6));
+    // And a set is being made in a folder that still holds test 5's pages.
+    const fs::path busy = PageSetWorkFolder("Reports") / "Reports.pages-busy";
+    fs::create_directory(busy);
+    std::string error;
+    ASSERT_TRUE(WriteOwnerFile(busy / kPageSetOwnerName, 5, error)) << error;
+    WriteBytes(busy / "01-Heart.htm", "page");
+    FolderHold held;
+    ASSERT_TRUE(held.Hold(busy));
+    ASSERT_EQ(PageSetFolders("Reports").size(), 3u);
+
+    int removed = 0;
+    ASSERT_TRUE(RemovePagesOf({5}, "Reports", dir.path(), removed).ok);
+    EXPECT_EQ(removed, 4);
+    for (const fs::path& folder : PageSetFolders("Reports")) {
+        EXPECT_EQ(PagesInFolder(folder), folder == busy ? 1u : 0u) << folder;
+        EXPECT_EQ(fs::exists(folder / kPageSetOwnerName), folder == busy) << folder;
+        EXPECT_EQ(fs::exists(folder / "Pagebg.jpg"), folder != busy) << folder; // pictures stay
+    }
+    EXPECT_EQ(FilesIn("Reports"),
+              (std::vector<std::string>{"01-Heart.htm", "07-Liver.htm", "Pagebg.jpg"}));
+    EXPECT_EQ(ReadOwnerFile("Reports/.test"), 6);
+    EXPECT_EQ(other.Finish(), 0);
+    EXPECT_EQ(ReadOwnerFile("Reports/.test"), 10);
+    DiscardSparePageSet();
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "common/WorkFiles.h"
 
 #include "TempDir.h"
+#include "analysis/PageOwner.h"
 #include "analysis/PageSet.h"
+#include "common/Utf16Text.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -58,6 +63,20 @@ protected:
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
+    }
+
+    // Runs work in a child process that then ends normally, its static objects ended.
+    template <typename Work> void InProcessThatEnds(Work work) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            work();
+            std::exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
     }
 
     test::TempDir m_dir;
@@ -201,12 +220,49 @@ TEST_F(WorkFilesTest, ASweepPutsBackWhatWasMovedAsideOnlyWhileTheConditionHolds)
 
 class PageSetTest : public WorkFilesTest {
 protected:
+    using Pages = std::vector<std::pair<std::string, std::string>>; // name, text
+
     PageSetTest() {
         fs::create_directory("Reports");
         std::ofstream("Reports/Pagebg.jpg") << "picture";
         std::ofstream("Reports/01-Old.htm") << "old page";
         std::ofstream("Reports/02-Gone.htm") << "old page";
     }
+    ~PageSetTest() override { DiscardSparePageSet(); }
+
+    // Makes a set of pages for a test and puts it in place: the reason it failed, or empty.
+    static std::string PutSet(std::int32_t owner, const Pages& pages,
+                              const fs::path& reports = "Reports") {
+        PageSet set{reports};
+        std::string error;
+        bool ok = set.Begin(error) && set.Own(owner, error);
+        for (const auto& [name, text] : pages)
+            ok = ok && set.Write(name, text, error);
+        ok = ok && set.Commit(error);
+        return ok ? std::string() : error + " ";
+    }
+
+    // The one work folder of Reports' page sets, or empty when there is not exactly one.
+    static fs::path OnlySetFolder() {
+        const std::vector<fs::path> folders = PageSetFolders("Reports");
+        return folders.size() == 1 ? folders[0] : fs::path();
+    }
+
+    // Every file of Reports with its bytes.
+    static std::map<std::string, std::string> ReportsFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator("Reports"))
+            files[entry.path().filename().string()] = Read(entry.path());
+        return files;
+    }
+
+    static std::string PageBytes(const std::string& text) { return Utf16LeFileBytes(text); }
+
+    // A set whose commit leaves the folder of a set naming a test as the spare.
+    const Pages m_first = {{"01-Old", "<p>" + std::string(3000, 'a') + "</p>"},
+                           {"02-Gone", "<p>second</p>"},
+                           {"03-Third", "<p>third</p>"}};
+    const Pages m_second = {{"01-Old", "<p>b</p>"}, {"03-Third", "<p>b</p>"}};
 };
 
 TEST_F(PageSetTest, ANewSetTakesThePlaceOfTheOldKeepingThePictures) {
@@ -219,6 +275,8 @@ TEST_F(PageSetTest, ANewSetTakesThePlaceOfTheOldKeepingThePictures) {
     EXPECT_EQ(Names("Reports"), (std::vector<std::string>{"01-Old.htm", "Pagebg.jpg"}));
     EXPECT_EQ(Read("Reports/Pagebg.jpg"), "picture");
     EXPECT_TRUE(Read("Reports/01-Old.htm").starts_with(std::string_view("\xFF\xFE<\0h", 5)));
+    // The old set names no test: its pages would stay out of an erasure's reach, so its
+    // folder is not kept.
     EXPECT_EQ(Names("."), std::vector<std::string>{"Reports"});
 }
 
@@ -235,6 +293,159 @@ TEST_F(PageSetTest, ASetNotCommittedLeavesTheOldPagesAndNoWorkFolder) {
     EXPECT_EQ(Names("."), std::vector<std::string>{"Reports"});
 }
 
+TEST_F(PageSetTest, TheNextSetIsWrittenOverTheSpareAndHoldsWhatANewFolderWould) {
+    ASSERT_EQ(PutSet(12345, m_first), "");
+    EXPECT_TRUE(PageSetFolders("Reports").empty());
+    // Pictures, one of them in a folder of their own, that the next sets show.
+    fs::create_directory("Reports/Image");
+    std::ofstream("Reports/Image/a.gif") << "a";
+    std::ofstream("Reports/Image/b.gif") << "b";
+    std::ofstream("Reports/Gone.gif") << "gone";
+    ASSERT_EQ(PutSet(2, {{"01-Old", "<p>2</p>"}}), "");
+    const fs::path spare = OnlySetFolder();
+    ASSERT_FALSE(spare.empty());
+    EXPECT_EQ(ReadOwnerFile(spare / kPageSetOwnerName), 12345);
+    EXPECT_EQ(fs::absolute(spare.parent_path()), fs::absolute(".work"));
+    // Reports' pictures change before the next set: one replaced, one removed, one added,
+    // and the same in the folder.
+    fs::create_hard_link("Reports/Pagebg.jpg", "old picture");
+    fs::remove("Reports/Pagebg.jpg");
+    std::ofstream("Reports/Pagebg.jpg") << "new picture";
+    fs::remove("Reports/Gone.gif");
+    std::ofstream("Reports/Added.gif") << "added";
+    fs::remove("Reports/Image/a.gif");
+    std::ofstream("Reports/Image/a.gif") << "new a";
+    fs::remove("Reports/Image/b.gif");
+    std::ofstream("Reports/Image/c.gif") << "c";
+    const ino_t firstPage = Inode(spare / "01-Old.htm");
+
+    ASSERT_EQ(PutSet(7, {{"01-Old", "<p>short</p>"}, {"03-Third", "<p>a longer third</p>"}}), "");
+    EXPECT_EQ(Names("Reports"), (std::vector<std::string>{".test", "01-Old.htm", "03-Third.htm",
+                                                          "Added.gif", "Image", "Pagebg.jpg"}));
+    EXPECT_EQ(Names("Reports/Image"), (std::vector<std::string>{"a.gif", "c.gif"}));
+    EXPECT_EQ(Read("Reports/01-Old.htm"), PageBytes("<p>short</p>"));
+    EXPECT_EQ(Read("Reports/03-Third.htm"), PageBytes("<p>a longer third</p>"));
+    EXPECT_EQ(ReadOwnerFile("Reports/.test"), 7);
+    EXPECT_EQ(Inode("Reports/01-Old.htm"), firstPage); // written over, not made again
+    for (const char* picture : {"Pagebg.jpg", "Added.gif", "Image/a.gif", "Image/c.gif"})
+        EXPECT_TRUE(fs::equivalent(fs::path("Reports") / picture, spare / picture)) << picture;
+    EXPECT_EQ(Read("Reports/Image/a.gif"), "new a");
+    EXPECT_EQ(Read("old picture"), "picture"); // nothing was written into a picture
+    // The spare is the same folder again, now with the set just replaced.
+    EXPECT_EQ(OnlySetFolder(), spare);
+    EXPECT_EQ(ReadOwnerFile(spare / kPageSetOwnerName), 2);
+}
+
+TEST_F(PageSetTest, AWriteThatFailsHalfWayLeavesTheSetInReportsWhole) {
+    struct Case {
+        const char* what;
+        bool recycled;
+        std::string page;
+        std::size_t stopAfter;
+    };
+    const std::vector<Case> cases = {
+        {"a new folder, at the first page's start", false, "01-Old", 0},
+        {"the spare, half-way through its first page", true, "01-Old", 100},
+        {"the spare, half-way through a later page", true, "03-Third", 9},
+    };
+    ASSERT_EQ(PutSet(1, m_first), "");
+    for (const Case& c : cases) {
+        ASSERT_EQ(PutSet(2, m_second), "") << c.what;
+        if (!c.recycled)
+            DiscardSparePageSet();
+        ASSERT_EQ(PageSetFolders("Reports").size(), c.recycled ? 1u : 0u) << c.what;
+        const std::map<std::string, std::string> before = ReportsFiles();
+
+        PageSet set{"Reports"};
+        set.writeStop = [&c](std::string_view page) -> std::optional<std::size_t> {
+            if (page == c.page)
+                return c.stopAfter;
+            return std::nullopt;
+        };
+        std::string error;
+        ASSERT_TRUE(set.Begin(error) && set.Own(3, error)) << error;
+        bool written = true;
+        for (const auto& [name, text] : m_first)
+            written = set.Write(name, text, error) && written;
+        EXPECT_FALSE(written) << c.what;
+        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+        EXPECT_FALSE(set.Commit(error)) << c.what;
+        EXPECT_EQ(ReportsFiles(), before) << c.what;
+    }
+    // A set given up takes its folder with it; the next one is made in a new folder.
+    EXPECT_TRUE(PageSetFolders("Reports").empty());
+    ASSERT_EQ(PutSet(4, m_first), "");
+    EXPECT_EQ(Read("Reports/02-Gone.htm"), PageBytes("<p>second</p>"));
+    EXPECT_EQ(ReadOwnerFile("Reports/.test"), 4);
+}
+
+TEST_F(PageSetTest, ASpareThatIsGoneOrNoLongerAFolderIsReplacedByANewFolder) {
+    fs::create_directory("elsewhere");
+    std::ofstream("elsewhere/01-Old.htm") << "not a page of ours";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"removed", [](const fs::path& spare) { fs::remove_all(spare); }},
+        {"a file in its place",
+         [](const fs::path& spare) {
+             fs::remove_all(spare);
+             std::ofstream(spare) << "a file";
+         }},
+        {"a link to another folder in its place",
+         [](const fs::path& spare) {
+             fs::remove_all(spare);
+             fs::create_directory_symlink(fs::absolute("elsewhere"), spare);
+         }},
+    };
+    ASSERT_EQ(PutSet(1, m_first), "");
+    for (const Case& c : cases) {
+        ASSERT_EQ(PutSet(2, m_second), "") << c.what;
+        const fs::path spare = OnlySetFolder();
+        ASSERT_FALSE(spare.empty()) << c.what;
+        c.change(spare);
+        ASSERT_EQ(PutSet(3, m_first), "") << c.what;
+        EXPECT_EQ(Names("Reports"), (std::vector<std::string>{".test", "01-Old.htm", "02-Gone.htm",
+                                                              "03-Third.htm", "Pagebg.jpg"}))
+            << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(spare))) << c.what;
+        EXPECT_EQ(Read("elsewhere/01-Old.htm"), "not a page of ours") << c.what;
+    }
+}
+
+TEST_F(PageSetTest, ASpareIsUsedOnlyForTheReportsItWasKeptFor) {
+    ASSERT_EQ(PutSet(1, m_first), "");
+    ASSERT_EQ(PutSet(2, m_second), "");
+    const fs::path spare = OnlySetFolder();
+    ASSERT_FALSE(spare.empty());
+    fs::create_directories("other/Reports");
+    ASSERT_EQ(PutSet(3, m_first, "other/Reports"), "");
+    EXPECT_FALSE(fs::exists(spare));
+    EXPECT_EQ(PageSetFolders("other/Reports").size(), 1u);
+    EXPECT_EQ(PageSetWorkFolder("other/Reports"), fs::absolute("other/.work"));
+    EXPECT_EQ(ReadOwnerFile("Reports/.test"), 2);
+}
+
+TEST_F(PageSetTest, TwoSetsMadeAtOnceNeverShareAFolder) {
+    ASSERT_EQ(PutSet(1, m_first), "");
+    ASSERT_EQ(PutSet(2, m_second), "");
+    ASSERT_FALSE(OnlySetFolder().empty());
+    PageSet first{"Reports"}, second{"Reports"};
+    std::string error;
+    ASSERT_TRUE(first.Begin(error) && first.Own(3, error)) << error;
+    ASSERT_TRUE(second.Begin(error) && second.Own(4, error)) << error;
+    EXPECT_EQ(PageSetFolders("Reports").size(), 2u); // the spare and a new folder
+    ASSERT_TRUE(first.Write("01-Old", "<p>first</p>", error)) << error;
+    ASSERT_TRUE(second.Write("01-Old", "<p>second</p>", error)) << error;
+    ASSERT_TRUE(first.Commit(error)) << error;
+    EXPECT_EQ(Read("Reports/01-Old.htm"), PageBytes("<p>first</p>"));
+    ASSERT_TRUE(second.Commit(error)) << error;
+    EXPECT_EQ(Read("Reports/01-Old.htm"), PageBytes("<p>second</p>"));
+    EXPECT_EQ(Names("Reports"), (std::vector<std::string>{".test", "01-Old.htm", "Pagebg.jpg"}));
+    EXPECT_EQ(PageSetFolders("Reports").size(), 1u); // one spare is kept
+}
+
 TEST_F(PageSetTest, AKilledAnalysisLeavesTheOldSetAndTheSweepRemovesItsWork) {
     InProcessThatDies([] {
         auto* pages = new PageSet{"Reports"};
@@ -242,10 +453,43 @@ TEST_F(PageSetTest, AKilledAnalysisLeavesTheOldSetAndTheSweepRemovesItsWork) {
         pages->Begin(error);
         pages->Write("01-Old", "<html>new</html>", error);
     });
-    EXPECT_EQ(Names(".").size(), 3u); // Reports, its work folder and the ledger
+    // The work folder is in the ledger's folder.
+    EXPECT_EQ(Names("."), (std::vector<std::string>{".work", "Reports"}));
+    EXPECT_EQ(PageSetFolders("Reports").size(), 1u);
     SweepLeftoverWork();
     EXPECT_EQ(Read("Reports/01-Old.htm"), "old page");
+    EXPECT_TRUE(PageSetFolders("Reports").empty());
     EXPECT_EQ(Names("."), (std::vector<std::string>{".work", "Reports"}));
+}
+
+TEST_F(PageSetTest, TheSpareOfAProcessThatDiedIsSwept) {
+    InProcessThatDies([this] {
+        PutSet(1, m_first);
+        PutSet(2, m_second);
+    });
+    ASSERT_FALSE(OnlySetFolder().empty());
+    SweepLeftoverWork();
+    EXPECT_TRUE(PageSetFolders("Reports").empty());
+    EXPECT_EQ(ReadOwnerFile("Reports/.test"), 2);
+}
+
+TEST_F(PageSetTest, AProcessThatEndsRemovesItsSpareAndNeverTouchesItsParents) {
+    ASSERT_EQ(PutSet(1, m_first), "");
+    ASSERT_EQ(PutSet(2, m_second), "");
+    const fs::path mine = OnlySetFolder();
+    ASSERT_FALSE(mine.empty());
+    const ino_t page = Inode(mine / "01-Old.htm");
+    // A child process inherits the spare of its parent; it makes sets of its own, and its
+    // own spare goes when it ends.
+    InProcessThatEnds([this] {
+        if (!PutSet(3, m_first).empty() || !PutSet(4, m_second).empty())
+            std::exit(1);
+    });
+    EXPECT_EQ(PageSetFolders("Reports"), std::vector<fs::path>{mine});
+    ASSERT_EQ(PutSet(5, m_first), "");
+    EXPECT_EQ(Inode("Reports/01-Old.htm"), page);
+    DiscardSparePageSet();
+    EXPECT_EQ(Names("."), std::vector<std::string>{"Reports"});
 }
 
 TEST(PageNameTest, PagesAreTwoDigitsADashAndHtm) {

@@ -44,6 +44,27 @@ std::vector<fs::path> PagesIn(const fs::path& reports) {
     return pages;
 }
 
+// Removes the pages of the tests, with their owner file, from the work folders of Reports'
+// page sets: spares of this process and of others, and sets a process left when it ended.
+// A folder held is left alone: a set is being made in it, which carries the owner file of
+// its own test, and it writes over or removes every page of the old set before it is put
+// in place.
+Outcome RemoveSetFolderPagesOf(const std::set<std::int32_t>& measIds, const fs::path& reports,
+                               int& removed) {
+    for (const fs::path& folder : PageSetFolders(reports)) {
+        FolderHold hold;
+        const fs::path owner = folder / kPageSetOwnerName;
+        if (!hold.TryHold(folder) || !Owned(owner, measIds))
+            continue;
+        int ownersRemoved = 0;
+        const Outcome pagesGone = RemoveFiles(PagesIn(folder), removed);
+        const Outcome gone = pagesGone ? RemoveFiles({owner}, ownersRemoved) : pagesGone;
+        if (!gone)
+            return gone;
+    }
+    return Outcome::Done();
+}
+
 } // namespace
 
 fs::path OwnerFileOf(const fs::path& page) {
@@ -56,8 +77,8 @@ bool WriteOwnerFile(const fs::path& file, std::int32_t measId, std::string& erro
 }
 
 bool WriteSetOwnerFile(const fs::path& folder, std::int32_t measId, std::string& error) {
-    return WriteNewFile(folder / kPageSetOwnerName, std::to_string(measId), error,
-                        WriteThrough::WithFileSystem);
+    return OverwriteFile(folder / kPageSetOwnerName, std::to_string(measId), error,
+                         WriteThrough::WithFileSystem);
 }
 
 std::optional<std::int32_t> ReadOwnerFile(const fs::path& file) {
@@ -91,7 +112,8 @@ Outcome RemovePagesOf(const std::set<std::int32_t>& measIds, const fs::path& rep
     // The owner files last: a failure leaves the pages still named.
     int ownersRemoved = 0;
     const Outcome pagesGone = RemoveFiles(pages, removed);
-    return pagesGone ? RemoveFiles(owners, ownersRemoved) : pagesGone;
+    const Outcome gone = pagesGone ? RemoveFiles(owners, ownersRemoved) : pagesGone;
+    return gone ? RemoveSetFolderPagesOf(measIds, reports, removed) : gone;
 }
 
 } // namespace hv

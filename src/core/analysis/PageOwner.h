@@ -23,8 +23,9 @@ std::filesystem::path OwnerFileOf(const std::filesystem::path& page);
 // Writes the owner file; false with the reason.
 bool WriteOwnerFile(const std::filesystem::path& file, std::int32_t measId, std::string& error);
 
-// Writes the owner file of a set of pages being made in folder: a new file, which reaches the
-// disk with the set's pages when the set is put in place.
+// Writes the owner file of a set of pages being made in folder (over the one there, when the
+// folder held another set), which reaches the disk with the set's pages when the set is put
+// in place.
 bool WriteSetOwnerFile(const std::filesystem::path& folder, std::int32_t measId,
                        std::string& error);
 
@@ -32,8 +33,10 @@ bool WriteSetOwnerFile(const std::filesystem::path& folder, std::int32_t measId,
 std::optional<std::int32_t> ReadOwnerFile(const std::filesystem::path& file);
 
 // Removes the report pages in reports and the comparison pages in folder that were made for
-// one of the tests, each with its owner file; the pictures of Reports and the pages of other
-// tests stay. Done with the number of pages removed, or Failed naming what could not be.
+// one of the tests, each with its owner file, and those the work folders of reports' page
+// sets hold (a process's spare keeps the set a commit replaced; PageSet.h); the pictures of
+// Reports and the pages of other tests stay. Done with the number of pages removed, or
+// Failed naming what could not be.
 Outcome RemovePagesOf(const std::set<std::int32_t>& measIds, const std::filesystem::path& reports,
                       const std::filesystem::path& folder, int& removed);
 

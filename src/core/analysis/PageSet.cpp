@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -21,9 +22,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The name part of the work folders of page sets: "<Reports name>.pages-<random hex>".
+constexpr std::string_view kSetFolderTag = "pages";
+
+std::string CannotKeepFilesText(const fs::path& from, const std::error_code& ec) {
+    return texts::FillText(Tr(HV_TEXT("hv", "cannot keep the files of %1 (%2)")),
+                           {from.string(), ec.message()});
+}
+
 // Gives the folder at to the same entries as from (but for its pages, when skipPages),
 // without copying: files are linked, folders made again. A file system without links gets
-// copies.
+// copies. Entries to has already are left as they are.
 bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, std::string& error) {
     std::error_code ec;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
@@ -47,9 +56,69 @@ bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, std::strin
             break;
     }
     if (ec)
-        error = texts::FillText(Tr(HV_TEXT("hv", "cannot keep the files of %1 (%2)")),
-                                {from.string(), ec.message()});
+        error = CannotKeepFilesText(from, ec);
     return !ec;
+}
+
+// Whether copy is what Mirror makes of source: the same file (a link to it), or a link
+// naming the same target. Folders are compared entry by entry instead.
+bool SameEntry(const fs::path& source, const fs::file_status& sourceStatus, const fs::path& copy,
+               const fs::file_status& copyStatus) {
+    std::error_code ec;
+    if (!fs::exists(sourceStatus) || fs::is_directory(sourceStatus) || fs::is_directory(copyStatus))
+        return false;
+    if (fs::is_symlink(sourceStatus) || fs::is_symlink(copyStatus))
+        return fs::is_symlink(sourceStatus) && fs::is_symlink(copyStatus) &&
+               fs::read_symlink(source, ec) == fs::read_symlink(copy, ec) && !ec;
+    return fs::equivalent(source, copy, ec) && !ec;
+}
+
+// Makes a folder that held another set hold what Mirror gives a new one beside the files the
+// new set wrote (kept): pages left from the old set go (with skipPages), entries that are no
+// longer the same as from's are replaced, those from no longer has removed, and what is
+// missing linked. Nothing in to is ever written into: its files are links to from's.
+bool MatchEntries(const fs::path& from, const fs::path& to, bool skipPages,
+                  const std::set<std::string>& kept, std::string& error) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(to, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (kept.contains(name))
+            continue;
+        if (skipPages && IsPageFileName(name)) {
+            stale.push_back(it->path());
+            continue;
+        }
+        const fs::file_status copyStatus = it->symlink_status(ec);
+        const fs::file_status sourceStatus = fs::symlink_status(from / name, ec);
+        if (fs::is_directory(sourceStatus) && fs::is_directory(copyStatus)) {
+            if (!MatchEntries(from / name, it->path(), false, {}, error))
+                return false;
+        } else if (!SameEntry(from / name, sourceStatus, it->path(), copyStatus)) {
+            stale.push_back(it->path());
+        }
+        ec.clear(); // a name from lacks is no failure
+    }
+    for (const fs::path& entry : stale)
+        if (!ec)
+            fs::remove_all(entry, ec);
+    if (ec) {
+        error = CannotKeepFilesText(from, ec);
+        return false;
+    }
+    return Mirror(from, to, skipPages, error);
+}
+
+// Whether folder holds pages that no owner file names: they would stay out of an erasure's
+// reach.
+bool HoldsUnownedPages(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::exists(folder / kPageSetOwnerName, ec))
+        return false;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (IsPageFileName(it->path().filename().string()))
+            return true;
+    return false;
 }
 
 // Swaps two folders in one step. False with errno when the file system cannot.
@@ -62,12 +131,102 @@ bool ExchangeFolders([[maybe_unused]] const fs::path& a, [[maybe_unused]] const 
 #endif
 }
 
+fs::path AbsoluteFolder(const fs::path& folder) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(folder, ec).lexically_normal();
+    if (ec)
+        absolute = folder.lexically_normal();
+    return absolute.has_filename() ? absolute : absolute.parent_path();
+}
+
+// The folder the last commit left holding the old set, kept to make the next set for the
+// same Reports in. A set takes it out while it is made in it, so two sets never share one.
+class SpareFolder {
+public:
+    SpareFolder() = default;
+    ~SpareFolder() { Discard(); }
+    SpareFolder(const SpareFolder&) = delete;
+    SpareFolder& operator=(const SpareFolder&) = delete;
+
+    // The spare, when it was kept for reports (one kept for other Reports goes).
+    std::unique_ptr<WorkFolder> Take(const fs::path& reports) {
+        const std::lock_guard lock(m_mutex);
+        ForgetInherited();
+        if (m_reports != reports)
+            m_folder.reset();
+        return std::move(m_folder);
+    }
+
+    // Keeps folder; while one for the same Reports is kept already, folder goes.
+    void Keep(const fs::path& reports, std::unique_ptr<WorkFolder> folder) {
+        const std::lock_guard lock(m_mutex);
+        ForgetInherited();
+        if (m_folder && m_reports == reports)
+            return;
+        m_folder = std::move(folder);
+        m_reports = reports;
+#ifndef _WIN32
+        m_process = ::getpid();
+#endif
+    }
+
+    void Discard() {
+        const std::lock_guard lock(m_mutex);
+        ForgetInherited();
+        m_folder.reset();
+    }
+
+private:
+    // A child process started by fork inherits the spare of its parent, which is not its own
+    // to use or remove.
+    void ForgetInherited() {
+#ifndef _WIN32
+        if (m_folder && m_process != ::getpid())
+            m_inherited = m_folder.release();
+#endif
+    }
+
+    std::mutex m_mutex;
+    fs::path m_reports;
+    std::unique_ptr<WorkFolder> m_folder;
+    long m_process = 0;
+    WorkFolder* m_inherited = nullptr; // never used, never ended
+};
+
+SpareFolder& Spare() {
+    static SpareFolder spare;
+    return spare;
+}
+
 } // namespace
 
 bool IsPageFileName(std::string_view name) {
     return name.size() >= 7 && std::isdigit(static_cast<unsigned char>(name[0])) &&
            std::isdigit(static_cast<unsigned char>(name[1])) && name[2] == '-' &&
            name.ends_with(".htm");
+}
+
+fs::path PageSetWorkFolder(const fs::path& reports) {
+    return AbsoluteFolder(reports).parent_path() / ".work";
+}
+
+std::vector<fs::path> PageSetFolders(const fs::path& reports) {
+    const std::string prefix =
+        AbsoluteFolder(reports).filename().string() + "." + std::string(kSetFolderTag) + "-";
+    std::vector<fs::path> folders;
+    std::error_code ec;
+    for (fs::directory_iterator it(PageSetWorkFolder(reports), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code statusError;
+        if (it->path().filename().string().starts_with(prefix) &&
+            fs::is_directory(it->symlink_status(statusError)))
+            folders.push_back(it->path());
+    }
+    return folders;
+}
+
+void DiscardSparePageSet() {
+    Spare().Discard();
 }
 
 PageSet::PageSet(fs::path reports) : m_reports(std::move(reports)) {}
@@ -77,38 +236,109 @@ bool PageSet::Begin(std::string& error) {
     if (!fs::is_directory(m_reports, ec)) {
         error = texts::FillText(Tr(HV_TEXT("hv", "there is no folder %1")),
                                 {m_reports.generic_string()});
+        return Failed(error);
+    }
+    m_absoluteReports = AbsoluteFolder(m_reports);
+    m_recycled = TakeSpare();
+    return m_recycled || CreateFolder(error) || Failed(error);
+}
+
+// Takes the spare for this Reports and holds it; one that is gone or no longer a folder goes.
+bool PageSet::TakeSpare() {
+    m_work = Spare().Take(m_absoluteReports);
+    if (m_work && m_hold.Hold(m_work->path()))
+        return true;
+    m_work.reset();
+    return false;
+}
+
+bool PageSet::CreateFolder(std::string& error) {
+    const fs::path folder = PageSetWorkFolder(m_reports);
+    auto work = std::make_unique<WorkFolder>();
+    if (!MakeOwnerFolder(folder, error) ||
+        !work->Create(folder / m_absoluteReports.filename(), kSetFolderTag, error))
+        return false;
+    if (!m_hold.Hold(work->path())) {
+        error = texts::FillText(Tr(HV_TEXT("hv", "cannot create the folder %1: %2")),
+                                {work->path().string(), std::string(std::strerror(errno))});
         return false;
     }
-    return m_work.Create(m_reports, "new", error);
-}
-
-bool PageSet::Own(std::int32_t measId, std::string& error) {
-    return WriteSetOwnerFile(m_work.path(), measId, error);
-}
-
-bool PageSet::Write(std::string_view pageName, std::string_view text, std::string& error) {
-    if (text.empty())
-        return true;
-    const fs::path file = m_work.path() / PagePath(pageName).filename();
-    // Through to the disk with the whole set, in one step before it is put in place.
-    return WriteNewFile(file, Utf16LeFileBytes(text), error, WriteThrough::WithFileSystem);
-}
-
-bool PageSet::Commit(std::string& error) {
-    if (!LinkOtherFiles(error) || !SyncFileSystem(m_work.path(), error) || !Exchange(error))
-        return false;
-    SyncFolder(m_reports.parent_path());
-    // The work folder now holds the old set, and links to files that stay in Reports.
-    m_work.Discard();
+    m_work = std::move(work);
     return true;
 }
 
-bool PageSet::LinkOtherFiles(std::string& error) {
-    return Mirror(m_reports, m_work.path(), true, error);
+bool PageSet::Own(std::int32_t measId, std::string& error) {
+    if (!Usable(error))
+        return false;
+    if (!WriteSetOwnerFile(m_work->path(), measId, error))
+        return Failed(error);
+    m_written.insert(kPageSetOwnerName);
+    return true;
+}
+
+bool PageSet::Write(std::string_view pageName, std::string_view text, std::string& error) {
+    if (!Usable(error))
+        return false;
+    if (text.empty())
+        return true;
+    const std::string name = PagePath(pageName).filename().string();
+    const std::optional<std::size_t> stopAfter = writeStop ? writeStop(pageName) : std::nullopt;
+    return WriteSetFile(name, Utf16LeFileBytes(text), stopAfter, error) || Failed(error);
+}
+
+// Writes a file of the set: new in a new folder, over the old set's file of that name in a
+// recycled one. Through to the disk with the whole set, in one step before it is put in
+// place.
+bool PageSet::WriteSetFile(const std::string& name, std::string_view bytes,
+                           std::optional<std::size_t> stopAfter, std::string& error) {
+    const fs::path file = m_work->path() / name;
+    const bool written =
+        m_recycled ? OverwriteFile(file, bytes, error, WriteThrough::WithFileSystem, stopAfter)
+                   : WriteNewFile(file, bytes, error, WriteThrough::WithFileSystem, stopAfter);
+    if (written)
+        m_written.insert(name);
+    return written;
+}
+
+bool PageSet::Commit(std::string& error) {
+    if (!Usable(error))
+        return false;
+    const bool linked = m_recycled ? MatchEntries(m_reports, m_work->path(), true, m_written, error)
+                                   : Mirror(m_reports, m_work->path(), true, error);
+    if (!linked || !SyncFileSystem(m_work->path(), error) || !Exchange(error))
+        return Failed(error);
+    // The exchange is durable once both folders that changed are.
+    SyncFolder(m_reports.parent_path());
+    SyncFolder(m_work->path().parent_path());
+    m_hold.Release();
+    KeepAsSpare();
+    return true;
+}
+
+// The work folder now holds the old set, and links to files that stay in Reports.
+void PageSet::KeepAsSpare() {
+    if (HoldsUnownedPages(m_work->path()))
+        m_work.reset();
+    else
+        Spare().Keep(m_absoluteReports, std::move(m_work));
+}
+
+// A set with a step that failed is given up: its folder goes with it.
+bool PageSet::Failed(std::string& error) {
+    if (!m_failure)
+        m_failure = error;
+    return false;
+}
+
+bool PageSet::Usable(std::string& error) const {
+    if (m_work && !m_failure)
+        return true;
+    error = m_failure.value_or(std::string());
+    return false;
 }
 
 bool PageSet::Exchange(std::string& error) {
-    if (ExchangeFolders(m_work.path(), m_reports))
+    if (ExchangeFolders(m_work->path(), m_reports))
         return true;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
         error = texts::FillText(Tr(HV_TEXT("hv", "cannot put the new pages in place (%1)")),
@@ -118,14 +348,14 @@ bool PageSet::Exchange(std::string& error) {
     // Without a swap in one step: the old folder steps aside first, noted so that a sweep
     // puts it back if the process ends before the new one has taken its name.
     const fs::path aside = SiblingName(m_reports, "old");
-    if (!m_work.Note({{aside, m_reports, {}}}, error))
+    if (!m_work->Note({{aside, m_reports, {}}}, error))
         return false;
     std::error_code ec, ignored;
     fs::rename(m_reports, aside, ec);
     if (!ec) {
-        fs::rename(m_work.path(), m_reports, ec);
+        fs::rename(m_work->path(), m_reports, ec);
         // Where the old set is now, the work folder's removal takes it.
-        fs::rename(aside, ec ? m_reports : m_work.path(), ignored);
+        fs::rename(aside, ec ? m_reports : m_work->path(), ignored);
     }
     if (ec)
         error = texts::FillText(Tr(HV_TEXT("hv", "cannot put the new pages in place (%1)")),
