@@ -1,7 +1,10 @@
 // The kernel's part of putting an analysis's pages in place: a set of 38 pages (UTF-16, the
-// size of real ones) written beside a Reports folder holding the 16 pictures the pages show,
-// then exchanged with the old set, which is removed. CPU time includes the system time of
-// the calls; wall time includes waiting for the disk.
+// size of real ones) for a Reports folder holding the 16 pictures the pages show, written
+// through to the disk and exchanged with the old set. As in the program, the process keeps
+// the folder each exchange leaves holding the old set and makes the next set in it, writing
+// over the pages of two sets before; the first two repetitions make a new folder and new
+// files, the others are the steady state of a station analysing test after test. CPU time
+// includes the system time of the calls; wall time includes waiting for the disk.
 //   pageset_bench                     (in a folder on the disk the program uses)
 
 #include "analysis/PageSet.h"
@@ -36,7 +39,9 @@ private:
 };
 
 void BM_PutPageSet(benchmark::State& state) {
-    const ReportsFolder folder;
+    // One folder for every repetition (each is a call of its own): each set replaces the one
+    // the repetition before put in place.
+    static const ReportsFolder folder;
     // A page is about 9,000 characters of HTML.
     const std::string page(9000, 'x');
     for (auto _ : state) {
