@@ -301,13 +301,14 @@ TEST_F(PageSetTest, TheNextSetIsWrittenOverTheSpareAndHoldsWhatANewFolderWould) 
     std::ofstream("Reports/Image/a.gif") << "a";
     std::ofstream("Reports/Image/b.gif") << "b";
     std::ofstream("Reports/Gone.gif") << "gone";
+    fs::create_symlink("Pagebg.jpg", "Reports/Logo.gif");
     ASSERT_EQ(PutSet(2, {{"01-Old", "<p>2</p>"}}), "");
     const fs::path spare = OnlySetFolder();
     ASSERT_FALSE(spare.empty());
     EXPECT_EQ(ReadOwnerFile(spare / kPageSetOwnerName), 12345);
     EXPECT_EQ(fs::absolute(spare.parent_path()), fs::absolute(".work"));
     // Reports' pictures change before the next set: one replaced, one removed, one added,
-    // and the same in the folder.
+    // the same in the folder, and a link names another.
     fs::create_hard_link("Reports/Pagebg.jpg", "old picture");
     fs::remove("Reports/Pagebg.jpg");
     std::ofstream("Reports/Pagebg.jpg") << "new picture";
@@ -317,11 +318,15 @@ TEST_F(PageSetTest, TheNextSetIsWrittenOverTheSpareAndHoldsWhatANewFolderWould) 
     std::ofstream("Reports/Image/a.gif") << "new a";
     fs::remove("Reports/Image/b.gif");
     std::ofstream("Reports/Image/c.gif") << "c";
+    fs::remove("Reports/Logo.gif");
+    fs::create_symlink("Added.gif", "Reports/Logo.gif");
     const ino_t firstPage = Inode(spare / "01-Old.htm");
 
     ASSERT_EQ(PutSet(7, {{"01-Old", "<p>short</p>"}, {"03-Third", "<p>a longer third</p>"}}), "");
-    EXPECT_EQ(Names("Reports"), (std::vector<std::string>{".test", "01-Old.htm", "03-Third.htm",
-                                                          "Added.gif", "Image", "Pagebg.jpg"}));
+    EXPECT_EQ(Names("Reports"),
+              (std::vector<std::string>{".test", "01-Old.htm", "03-Third.htm", "Added.gif", "Image",
+                                        "Logo.gif", "Pagebg.jpg"}));
+    EXPECT_EQ(fs::read_symlink("Reports/Logo.gif"), "Added.gif");
     EXPECT_EQ(Names("Reports/Image"), (std::vector<std::string>{"a.gif", "c.gif"}));
     EXPECT_EQ(Read("Reports/01-Old.htm"), PageBytes("<p>short</p>"));
     EXPECT_EQ(Read("Reports/03-Third.htm"), PageBytes("<p>a longer third</p>"));

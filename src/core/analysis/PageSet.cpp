@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 
 #ifndef _WIN32
@@ -30,75 +31,122 @@ std::string CannotKeepFilesText(const fs::path& from, const std::error_code& ec)
                            {from.string(), ec.message()});
 }
 
-// Gives the folder at to the same entries as from (but for its pages, when skipPages),
-// without copying: files are linked, folders made again. A file system without links gets
-// copies. Entries to has already are left as they are.
-bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, std::string& error) {
+// The names of the files a set wrote.
+using NameSet = std::set<std::string>;
+
+bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, const NameSet& kept,
+            std::string& error);
+
+// What an entry of a folder is, as far as a set's folder is concerned; known from the
+// listing of the folder where the file system tells it.
+enum class EntryKind { File, Link, Folder };
+
+EntryKind KindOf(const fs::directory_entry& entry, std::error_code& ec) {
+    if (entry.is_symlink(ec))
+        return EntryKind::Link;
+    return entry.is_directory(ec) ? EntryKind::Folder : EntryKind::File;
+}
+
+// Makes at to what a folder gets of source without copying: a link to the same file (a copy
+// where the file system has no links), a link naming the same target, or a folder made again
+// with the same entries.
+bool AddEntry(const fs::directory_entry& source, const fs::path& to, std::string& error) {
+    std::error_code ec;
+    const EntryKind kind = KindOf(source, ec);
+    if (!ec && kind == EntryKind::Link) {
+        fs::copy_symlink(source.path(), to, ec);
+    } else if (!ec && kind == EntryKind::Folder) {
+        return MakeOwnerFolder(to, error) && Mirror(source.path(), to, false, {}, error);
+    } else if (!ec) {
+        fs::create_hard_link(source.path(), to, ec);
+        if (ec)
+            fs::copy_file(source.path(), to, ec);
+    }
+    if (ec)
+        error = CannotKeepFilesText(source.path().parent_path(), ec);
+    return !ec;
+}
+
+// Gives a new folder at to the entries of from (but for its pages, when skipPages, and the
+// names in kept, which the set wrote there).
+bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, const NameSet& kept,
+            std::string& error) {
     std::error_code ec;
     for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path name = it->path().filename();
-        if ((skipPages && IsPageFileName(name.string())) || fs::exists(to / name, ec))
+        const std::string name = it->path().filename().string();
+        if ((skipPages && IsPageFileName(name)) || kept.contains(name))
             continue;
-        const fs::file_status status = it->symlink_status(ec);
-        if (ec)
-            break;
-        if (fs::is_symlink(status)) {
-            fs::copy_symlink(it->path(), to / name, ec);
-        } else if (fs::is_directory(status)) {
-            if (!MakeOwnerFolder(to / name, error) || !Mirror(it->path(), to / name, false, error))
-                return false;
-        } else {
-            fs::create_hard_link(it->path(), to / name, ec);
-            if (ec)
-                fs::copy_file(it->path(), to / name, ec);
-        }
-        if (ec)
-            break;
+        if (!AddEntry(*it, to / name, error))
+            return false;
     }
     if (ec)
         error = CannotKeepFilesText(from, ec);
     return !ec;
 }
 
-// Whether copy is what Mirror makes of source: the same file (a link to it), or a link
-// naming the same target. Folders are compared entry by entry instead.
-bool SameEntry(const fs::path& source, const fs::file_status& sourceStatus, const fs::path& copy,
-               const fs::file_status& copyStatus) {
+// Whether copy is what AddEntry makes of source, both of a kind other than a folder: the
+// same file, or a link naming the same target.
+bool SameEntry(const fs::path& source, const fs::path& copy, EntryKind kind) {
     std::error_code ec;
-    if (!fs::exists(sourceStatus) || fs::is_directory(sourceStatus) || fs::is_directory(copyStatus))
-        return false;
-    if (fs::is_symlink(sourceStatus) || fs::is_symlink(copyStatus))
-        return fs::is_symlink(sourceStatus) && fs::is_symlink(copyStatus) &&
-               fs::read_symlink(source, ec) == fs::read_symlink(copy, ec) && !ec;
+    if (kind == EntryKind::Link)
+        return fs::read_symlink(source, ec) == fs::read_symlink(copy, ec) && !ec;
     return fs::equivalent(source, copy, ec) && !ec;
 }
 
-// Makes a folder that held another set hold what Mirror gives a new one beside the files the
-// new set wrote (kept): pages left from the old set go (with skipPages), entries that are no
-// longer the same as from's are replaced, those from no longer has removed, and what is
-// missing linked. Nothing in to is ever written into: its files are links to from's.
-bool MatchEntries(const fs::path& from, const fs::path& to, bool skipPages,
-                  const std::set<std::string>& kept, std::string& error) {
-    std::error_code ec;
-    std::vector<fs::path> stale;
-    for (fs::directory_iterator it(to, ec), end; !ec && it != end; it.increment(ec)) {
+// The entries of a folder by name, with their kind, but for the names in kept; with
+// skipPages, its pages are listed in pages instead.
+std::map<std::string, EntryKind> EntriesOf(const fs::path& folder, bool skipPages,
+                                           const NameSet& kept, std::vector<fs::path>& pages,
+                                           std::error_code& ec) {
+    std::map<std::string, EntryKind> entries;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (kept.contains(name))
             continue;
-        if (skipPages && IsPageFileName(name)) {
-            stale.push_back(it->path());
+        if (skipPages && IsPageFileName(name))
+            pages.push_back(it->path());
+        else
+            entries.emplace(name, KindOf(*it, ec));
+    }
+    return entries;
+}
+
+// Makes a folder that held another set hold what Mirror gives a new one, beside the files the
+// new set wrote (kept): the old set's pages go (with skipPages), entries that are no longer
+// the same as from's are replaced, those from no longer has removed, and what is missing
+// added. Nothing in to is ever written into: its files are links to from's.
+bool MatchEntries(const fs::path& from, const fs::path& to, bool skipPages, const NameSet& kept,
+                  std::string& error) {
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    std::map<std::string, EntryKind> left = EntriesOf(to, skipPages, kept, stale, ec);
+    if (ec) {
+        error = CannotKeepFilesText(to, ec);
+        return false;
+    }
+    std::vector<fs::directory_entry> missing;
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if ((skipPages && IsPageFileName(name)) || kept.contains(name))
+            continue;
+        const auto copy = left.find(name);
+        if (copy == left.end()) {
+            missing.push_back(*it);
             continue;
         }
-        const fs::file_status copyStatus = it->symlink_status(ec);
-        const fs::file_status sourceStatus = fs::symlink_status(from / name, ec);
-        if (fs::is_directory(sourceStatus) && fs::is_directory(copyStatus)) {
-            if (!MatchEntries(from / name, it->path(), false, {}, error))
+        const EntryKind kind = KindOf(*it, ec);
+        if (kind == EntryKind::Folder && copy->second == kind) {
+            if (!MatchEntries(it->path(), to / name, false, {}, error))
                 return false;
-        } else if (!SameEntry(from / name, sourceStatus, it->path(), copyStatus)) {
-            stale.push_back(it->path());
+        } else if (copy->second != kind || kind == EntryKind::Folder ||
+                   !SameEntry(it->path(), to / name, kind)) {
+            stale.push_back(to / name);
+            missing.push_back(*it);
         }
-        ec.clear(); // a name from lacks is no failure
+        left.erase(copy);
     }
+    for (const auto& [name, status] : left)
+        stale.push_back(to / name);
     for (const fs::path& entry : stale)
         if (!ec)
             fs::remove_all(entry, ec);
@@ -106,7 +154,10 @@ bool MatchEntries(const fs::path& from, const fs::path& to, bool skipPages,
         error = CannotKeepFilesText(from, ec);
         return false;
     }
-    return Mirror(from, to, skipPages, error);
+    for (const fs::directory_entry& entry : missing)
+        if (!AddEntry(entry, to / entry.path().filename(), error))
+            return false;
+    return true;
 }
 
 // Whether folder holds pages that no owner file names: they would stay out of an erasure's
@@ -304,7 +355,7 @@ bool PageSet::Commit(std::string& error) {
     if (!Usable(error))
         return false;
     const bool linked = m_recycled ? MatchEntries(m_reports, m_work->path(), true, m_written, error)
-                                   : Mirror(m_reports, m_work->path(), true, error);
+                                   : Mirror(m_reports, m_work->path(), true, m_written, error);
     if (!linked || !SyncFileSystem(m_work->path(), error) || !Exchange(error))
         return Failed(error);
     // The exchange is durable once both folders that changed are.
