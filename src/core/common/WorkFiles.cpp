@@ -411,11 +411,13 @@ bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::st
 }
 
 #ifndef _WIN32
-// Whether an open file is a plain file that no other name shares: one that may be written
-// into without changing a file seen elsewhere.
-bool PlainFileOfOneName(int fd) {
+// What is known of an open file that is a plain file no other name shares, one that may be
+// written into without changing a file seen elsewhere; nullopt for any other.
+std::optional<struct stat> PlainFileOfOneName(int fd) {
     struct stat s {};
-    return ::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_nlink == 1;
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_nlink != 1)
+        return std::nullopt;
+    return s;
 }
 #endif
 
@@ -447,11 +449,16 @@ bool OverwriteFile(const fs::path& file, std::string_view bytes, std::string& er
             texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")), {file.string(), ErrnoText()});
         return false;
     }
-    if (fd >= 0 && PlainFileOfOneName(fd)) {
+    const std::optional<struct stat> old =
+        fd >= 0 ? PlainFileOfOneName(fd) : std::optional<struct stat>();
+    if (old) {
         // The umask may have taken more than the group's and the others' rights.
-        ::fchmod(fd, 0600);
+        if ((old->st_mode & 07777) != 0600)
+            ::fchmod(fd, 0600);
+        // A file no longer than the bytes has their length once they are written.
+        const off_t size = static_cast<off_t>(bytes.size());
         const bool written = WriteBytes(fd, bytes, stopAfter) &&
-                             ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+                             (old->st_size <= size || ::ftruncate(fd, size) == 0);
         if (CloseWritten(fd, file, written, error, through))
             return true;
         std::error_code ec;
