@@ -1,5 +1,6 @@
 #include "common/WorkFiles.h"
 
+#include "FullDisk.h"
 #include "TempDir.h"
 #include "analysis/PageOwner.h"
 #include "analysis/PageSet.h"
@@ -153,23 +154,30 @@ TEST_F(WorkFilesTest, AFileWrittenOverIsCutToItsBytesAndNoOtherNameOfItChanges) 
     }
 }
 
-TEST_F(WorkFilesTest, AWriteThatStopsHalfWayLeavesNoFileAndSaysWhy) {
-    using Writer = bool (*)(const fs::path&, std::string_view, std::string&, WriteThrough,
-                            std::optional<std::size_t>);
+TEST_F(WorkFilesTest, AWriteOnAFullDiskLeavesNoFileAndSaysWhy) {
+    fs::create_directory("disk");
+    test::FullDisk disk("disk", 1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem();
+    using Writer = bool (*)(const fs::path&, std::string_view, std::string&, WriteThrough);
     struct Case {
         const char* what;
         Writer write;
-        std::size_t stopAfter;
+        bool oldFile;      // an old one-page file is written over
+        std::size_t leave; // bytes left free
     };
-    for (const Case& c : {Case{"new file", WriteNewFile, 4}, Case{"written over", OverwriteFile, 4},
-                          Case{"written over, nothing written", OverwriteFile, 0}}) {
-        if (c.write == OverwriteFile)
-            std::ofstream("page.htm") << "an old page's text";
+    // Three pages to write: each case runs out of room before the end.
+    const std::string bytes(3 * 4096, 'n');
+    for (const Case& c : {Case{"a new file, no room at all", WriteNewFile, false, 0},
+                          Case{"a new file, half-way", WriteNewFile, false, 4096},
+                          Case{"written over, half-way", OverwriteFile, true, 0}}) {
+        if (c.oldFile)
+            std::ofstream("disk/page.htm") << "an old page's text";
+        disk.Fill(c.leave);
         std::string error;
-        EXPECT_FALSE(c.write("page.htm", "new text", error, WriteThrough::Now, c.stopAfter))
-            << c.what;
+        EXPECT_FALSE(c.write("disk/page.htm", bytes, error, WriteThrough::Now)) << c.what;
         EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << c.what << ": " << error;
-        EXPECT_FALSE(fs::exists("page.htm")) << c.what;
+        EXPECT_FALSE(fs::exists("disk/page.htm")) << c.what;
     }
 }
 
@@ -248,10 +256,10 @@ protected:
         return folders.size() == 1 ? folders[0] : fs::path();
     }
 
-    // Every file of Reports with its bytes.
-    static std::map<std::string, std::string> ReportsFiles() {
+    // Every file of a folder with its bytes.
+    static std::map<std::string, std::string> FilesOf(const fs::path& folder) {
         std::map<std::string, std::string> files;
-        for (const auto& entry : fs::directory_iterator("Reports"))
+        for (const auto& entry : fs::directory_iterator(folder))
             files[entry.path().filename().string()] = Read(entry.path());
         return files;
     }
@@ -341,47 +349,57 @@ TEST_F(PageSetTest, TheNextSetIsWrittenOverTheSpareAndHoldsWhatANewFolderWould) 
     EXPECT_EQ(ReadOwnerFile(spare / kPageSetOwnerName), 2);
 }
 
-TEST_F(PageSetTest, AWriteThatFailsHalfWayLeavesTheSetInReportsWhole) {
+TEST_F(PageSetTest, AFullDiskHalfWayLeavesTheSetInReportsWhole) {
+    fs::create_directory("disk");
+    test::FullDisk disk("disk", 1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Problem();
+    const fs::path reports = "disk/Reports";
+    fs::create_directory(reports);
+    std::ofstream(reports / "Pagebg.jpg") << "picture";
+    const auto emptyDisk = [] {
+        for (const auto& entry : fs::directory_iterator("disk"))
+            if (entry.path().filename().string().starts_with("filler-"))
+                fs::remove(entry.path());
+    };
     struct Case {
         const char* what;
         bool recycled;
-        std::string page;
-        std::size_t stopAfter;
+        std::size_t leave; // bytes left free once the old sets are in place
     };
+    // The spare holds the short pages of m_second; m_first's first page needs one page of
+    // room more than its old one, its second page (which the spare lacks) one more.
     const std::vector<Case> cases = {
-        {"a new folder, at the first page's start", false, "01-Old", 0},
-        {"the spare, half-way through its first page", true, "01-Old", 100},
-        {"the spare, half-way through a later page", true, "03-Third", 9},
+        {"a new folder, at its first file", false, 0},
+        {"the spare, half-way through its first page", true, 0},
+        {"the spare, at a later page", true, 4096},
     };
-    ASSERT_EQ(PutSet(1, m_first), "");
+    ASSERT_EQ(PutSet(1, m_first, reports), "");
     for (const Case& c : cases) {
-        ASSERT_EQ(PutSet(2, m_second), "") << c.what;
+        emptyDisk();
+        ASSERT_EQ(PutSet(2, m_second, reports), "") << c.what;
         if (!c.recycled)
             DiscardSparePageSet();
-        ASSERT_EQ(PageSetFolders("Reports").size(), c.recycled ? 1u : 0u) << c.what;
-        const std::map<std::string, std::string> before = ReportsFiles();
+        ASSERT_EQ(PageSetFolders(reports).size(), c.recycled ? 1u : 0u) << c.what;
+        const std::map<std::string, std::string> before = FilesOf(reports);
+        disk.Fill(c.leave);
 
-        PageSet set{"Reports"};
-        set.writeStop = [&c](std::string_view page) -> std::optional<std::size_t> {
-            if (page == c.page)
-                return c.stopAfter;
-            return std::nullopt;
-        };
+        PageSet set{reports};
         std::string error;
-        ASSERT_TRUE(set.Begin(error) && set.Own(3, error)) << error;
-        bool written = true;
+        bool written = set.Begin(error) && set.Own(3, error);
         for (const auto& [name, text] : m_first)
-            written = set.Write(name, text, error) && written;
+            written = written && set.Write(name, text, error);
         EXPECT_FALSE(written) << c.what;
-        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+        EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << c.what << ": " << error;
         EXPECT_FALSE(set.Commit(error)) << c.what;
-        EXPECT_EQ(ReportsFiles(), before) << c.what;
+        EXPECT_EQ(FilesOf(reports), before) << c.what;
     }
     // A set given up takes its folder with it; the next one is made in a new folder.
-    EXPECT_TRUE(PageSetFolders("Reports").empty());
-    ASSERT_EQ(PutSet(4, m_first), "");
-    EXPECT_EQ(Read("Reports/02-Gone.htm"), PageBytes("<p>second</p>"));
-    EXPECT_EQ(ReadOwnerFile("Reports/.test"), 4);
+    EXPECT_TRUE(PageSetFolders(reports).empty());
+    emptyDisk();
+    ASSERT_EQ(PutSet(4, m_first, reports), "");
+    EXPECT_EQ(Read(reports / "02-Gone.htm"), PageBytes("<p>second</p>"));
+    EXPECT_EQ(ReadOwnerFile(reports / ".test"), 4);
 }
 
 TEST_F(PageSetTest, ASpareThatIsGoneOrNoLongerAFolderIsReplacedByANewFolder) {

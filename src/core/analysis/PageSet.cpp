@@ -333,19 +333,17 @@ bool PageSet::Write(std::string_view pageName, std::string_view text, std::strin
     if (text.empty())
         return true;
     const std::string name = PagePath(pageName).filename().string();
-    const std::optional<std::size_t> stopAfter = writeStop ? writeStop(pageName) : std::nullopt;
-    return WriteSetFile(name, Utf16LeFileBytes(text), stopAfter, error) || Failed(error);
+    return WriteSetFile(name, Utf16LeFileBytes(text), error) || Failed(error);
 }
 
 // Writes a file of the set: new in a new folder, over the old set's file of that name in a
 // recycled one. Through to the disk with the whole set, in one step before it is put in
 // place.
-bool PageSet::WriteSetFile(const std::string& name, std::string_view bytes,
-                           std::optional<std::size_t> stopAfter, std::string& error) {
+bool PageSet::WriteSetFile(const std::string& name, std::string_view bytes, std::string& error) {
     const fs::path file = m_work->path() / name;
-    const bool written =
-        m_recycled ? OverwriteFile(file, bytes, error, WriteThrough::WithFileSystem, stopAfter)
-                   : WriteNewFile(file, bytes, error, WriteThrough::WithFileSystem, stopAfter);
+    const bool written = m_recycled
+                             ? OverwriteFile(file, bytes, error, WriteThrough::WithFileSystem)
+                             : WriteNewFile(file, bytes, error, WriteThrough::WithFileSystem);
     if (written)
         m_written.insert(name);
     return written;

@@ -2,10 +2,8 @@
 
 #include "common/WorkFiles.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -47,15 +45,10 @@ public:
     // in place. A set with a step that failed is never put in place.
     bool Commit(std::string& error);
 
-    // Test seam: asked before each page is written; a number of bytes makes that write stop
-    // after them and fail as a full disk would.
-    std::function<std::optional<std::size_t>(std::string_view pageName)> writeStop;
-
 private:
     bool TakeSpare();
     bool CreateFolder(std::string& error);
-    bool WriteSetFile(const std::string& name, std::string_view bytes,
-                      std::optional<std::size_t> stopAfter, std::string& error);
+    bool WriteSetFile(const std::string& name, std::string_view bytes, std::string& error);
     bool Failed(std::string& error);
     bool Usable(std::string& error) const;
     bool Exchange(std::string& error);

@@ -347,16 +347,6 @@ int OpenForWriting(const fs::path& file, bool exclusive) {
 }
 
 #ifndef _WIN32
-// Writes bytes to an open file; with stopAfter, only that many, and then fails as a full disk
-// would.
-bool WriteBytes(int fd, std::string_view bytes, std::optional<std::size_t> stopAfter) {
-    if (!stopAfter || *stopAfter >= bytes.size())
-        return WriteAll(fd, bytes);
-    if (WriteAll(fd, bytes.substr(0, *stopAfter)))
-        errno = ENOSPC;
-    return false;
-}
-
 // Closes a file written (or not, when written is false and errno says why), through to the
 // disk first when asked; every step checked.
 bool CloseWritten(int fd, const fs::path& file, bool written, std::string& error,
@@ -379,22 +369,14 @@ bool CloseWritten(int fd, const fs::path& file, bool written, std::string& error
 // Writes bytes to an open file, through to the disk when asked, and closes it; every step
 // checked.
 bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::string& error,
-                   WriteThrough through = WriteThrough::Now,
-                   std::optional<std::size_t> stopAfter = std::nullopt) {
+                   WriteThrough through = WriteThrough::Now) {
 #ifdef _WIN32
-    const bool stopped = stopAfter && *stopAfter < bytes.size();
-    if (stopped)
-        bytes = bytes.substr(0, *stopAfter);
     bool ok = true;
     while (ok && !bytes.empty()) {
         const int n = _write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
         ok = n > 0;
         if (ok)
             bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    if (ok && stopped) {
-        ok = false;
-        errno = ENOSPC;
     }
     ok = ok && _commit(fd) == 0;
     const int savedErrno = ok ? 0 : errno;
@@ -406,7 +388,7 @@ bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::st
     }
     return ok;
 #else
-    return CloseWritten(fd, file, WriteBytes(fd, bytes, stopAfter), error, through);
+    return CloseWritten(fd, file, WriteAll(fd, bytes), error, through);
 #endif
 }
 
@@ -424,14 +406,14 @@ std::optional<struct stat> PlainFileOfOneName(int fd) {
 } // namespace
 
 bool WriteNewFile(const fs::path& file, std::string_view bytes, std::string& error,
-                  WriteThrough through, std::optional<std::size_t> stopAfter) {
+                  WriteThrough through) {
     const int fd = OpenForWriting(file, true);
     if (fd < 0) {
         error = texts::FillText(Tr(HV_TEXT("hv", "cannot create %1: %2")),
                                 {file.string(), ErrnoText()});
         return false;
     }
-    if (WriteAndClose(fd, file, bytes, error, through, stopAfter))
+    if (WriteAndClose(fd, file, bytes, error, through))
         return true;
     std::error_code ec;
     fs::remove(file, ec);
@@ -439,7 +421,7 @@ bool WriteNewFile(const fs::path& file, std::string_view bytes, std::string& err
 }
 
 bool OverwriteFile(const fs::path& file, std::string_view bytes, std::string& error,
-                   WriteThrough through, std::optional<std::size_t> stopAfter) {
+                   WriteThrough through) {
 #ifndef _WIN32
     // Not blocking on a pipe of that name, which is replaced like any other odd file.
     const int fd =
@@ -457,8 +439,8 @@ bool OverwriteFile(const fs::path& file, std::string_view bytes, std::string& er
             ::fchmod(fd, 0600);
         // A file no longer than the bytes has their length once they are written.
         const off_t size = static_cast<off_t>(bytes.size());
-        const bool written = WriteBytes(fd, bytes, stopAfter) &&
-                             (old->st_size <= size || ::ftruncate(fd, size) == 0);
+        const bool written =
+            WriteAll(fd, bytes) && (old->st_size <= size || ::ftruncate(fd, size) == 0);
         if (CloseWritten(fd, file, written, error, through))
             return true;
         std::error_code ec;
@@ -471,7 +453,7 @@ bool OverwriteFile(const fs::path& file, std::string_view bytes, std::string& er
     // What holds the name must not be written into: a new file takes its place.
     std::error_code ec;
     fs::remove_all(file, ec);
-    return WriteNewFile(file, bytes, error, through, stopAfter);
+    return WriteNewFile(file, bytes, error, through);
 }
 
 bool MakeOwnerFolder(const fs::path& folder, std::string& error) {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,21 +83,17 @@ enum class WriteThrough { Now, WithFileSystem };
 
 // Creates file (which must not exist) for its owner only and writes bytes, through to the
 // disk unless the caller syncs the file system before it publishes the file. Every step is
-// checked; on failure the file is removed and the reason given. Test seam: stopAfter as in
-// OverwriteFile.
+// checked; on failure the file is removed and the reason given.
 bool WriteNewFile(const std::filesystem::path& file, std::string_view bytes, std::string& error,
-                  WriteThrough through = WriteThrough::Now,
-                  std::optional<std::size_t> stopAfter = std::nullopt);
+                  WriteThrough through = WriteThrough::Now);
 
 // Writes bytes over file from its start and cuts it to their length, creating it for its
 // owner only when there is none: a file kept for another use is rewritten without freeing
 // and allocating its storage again. A file that is not a plain file with this one name (a
 // link, or a file also linked elsewhere) is not written into but replaced by a new one.
-// Every step is checked; on failure the file is removed and the reason given. Test seam:
-// stopAfter makes the write stop after that many bytes and fail as a full disk would.
+// Every step is checked; on failure the file is removed and the reason given.
 bool OverwriteFile(const std::filesystem::path& file, std::string_view bytes, std::string& error,
-                   WriteThrough through = WriteThrough::Now,
-                   std::optional<std::size_t> stopAfter = std::nullopt);
+                   WriteThrough through = WriteThrough::Now);
 
 // Writes everything of the file system that holds path through to the disk: one step for
 // many files written with WriteThrough::WithFileSystem. False with a reason when the disk
