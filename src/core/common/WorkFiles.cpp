@@ -346,23 +346,25 @@ int OpenForWriting(const fs::path& file, bool exclusive) {
 #endif
 }
 
+// Says why writing file failed (the errno of the step); false.
+bool WriteFailed(const fs::path& file, int stepErrno, std::string& error) {
+    errno = stepErrno;
+    error = texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")), {file.string(), ErrnoText()});
+    return false;
+}
+
 #ifndef _WIN32
 // Closes a file written (or not, when written is false and errno says why), through to the
 // disk first when asked; every step checked.
 bool CloseWritten(int fd, const fs::path& file, bool written, std::string& error,
                   WriteThrough through) {
-    bool ok = written && (through != WriteThrough::Now || ::fdatasync(fd) == 0);
-    int savedErrno = ok ? 0 : errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        savedErrno = errno;
-    }
+    const bool ok = written && (through != WriteThrough::Now || ::fdatasync(fd) == 0);
+    const int stepErrno = errno;
     if (!ok) {
-        errno = savedErrno;
-        error =
-            texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")), {file.string(), ErrnoText()});
+        ::close(fd);
+        return WriteFailed(file, stepErrno, error);
     }
-    return ok;
+    return ::close(fd) == 0 || WriteFailed(file, errno, error);
 }
 #endif
 
@@ -379,14 +381,9 @@ bool WriteAndClose(int fd, const fs::path& file, std::string_view bytes, std::st
             bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     ok = ok && _commit(fd) == 0;
-    const int savedErrno = ok ? 0 : errno;
+    const int stepErrno = errno;
     ok = _close(fd) == 0 && ok;
-    if (!ok) {
-        errno = savedErrno;
-        error =
-            texts::FillText(Tr(HV_TEXT("hv", "cannot write %1: %2")), {file.string(), ErrnoText()});
-    }
-    return ok;
+    return ok || WriteFailed(file, stepErrno, error);
 #else
     return CloseWritten(fd, file, WriteAll(fd, bytes), error, through);
 #endif
