@@ -165,6 +165,10 @@ bool OpenNew(const std::string& path, int busyTimeoutMs, Link& link, std::string
     // What is deleted is overwritten, not left readable in the file's free space.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(db, "PRAGMA secure_delete=ON", nullptr, nullptr, nullptr);
+    // Pages are read from a mapping of the file rather than copied in by a call each: a
+    // large register's pages outside the engine's cache cost no system call once mapped.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK && !RegisterFunctions(db))
         rc = SQLITE_ERROR;
     const FileIdentity file = IdentityOf(path);
