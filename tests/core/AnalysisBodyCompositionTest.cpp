@@ -275,11 +275,13 @@ protected:
                            const BodyMeasures& m) {
         const int number = ReportNumber(kBodyCompositionSlot);
         const RowLookup lookup = LookUpRows(db, measId, person, {{number, true}}).front();
-        std::vector<DbValue> row;
-        const RowState state = BodyCompositionRowFrom(lookup, m, row);
-        if (state == RowState::Created && !InsertValueRow(db, number, measId, row))
+        if (lookup.query == RowQuery::Failed)
             return RowState::Failed;
-        return state;
+        if (lookup.own)
+            return RowState::Existed;
+        return InsertValueRow(db, number, measId, NewBodyCompositionRow(lookup, m))
+                   ? RowState::Created
+                   : RowState::Failed;
     }
 
     RecordingSink sink;

@@ -281,12 +281,18 @@ bool CAnalysisRun::EnsureRows() {
     return true;
 }
 
+// What becomes of an applying slot's row: the test's own as stored, or a new one made.
 RowState CAnalysisRun::RowFrom(int slot, const RowLookup& lookup, std::vector<DbValue>& row) const {
-    if (slot == kTextReportSlot)
-        return TextRowFrom(lookup, row);
-    if (slot == kBodyCompositionSlot)
-        return BodyCompositionRowFrom(lookup, m_body, row);
-    return NumericRowFrom(lookup, slot, {m_measId, m_person.examerId, m_person.age, m_shares}, row);
+    if (lookup.query == RowQuery::Failed)
+        return RowState::Failed;
+    if (lookup.own) {
+        row = lookup.values;
+        return RowState::Existed;
+    }
+    row = slot == kTextReportSlot        ? NewTextRow()
+          : slot == kBodyCompositionSlot ? NewBodyCompositionRow(lookup, m_body)
+                                         : NewNumericRow(lookup, slot, m_shares, m_person.age);
+    return RowState::Created;
 }
 
 RowQuery CAnalysisRun::StoredRow(int slot, std::vector<DbValue>& values) {

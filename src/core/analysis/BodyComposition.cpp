@@ -164,25 +164,17 @@ std::array<std::string, 18> AssessmentCells(const std::vector<DbValue>& stored,
     return cells;
 }
 
-RowState BodyCompositionRowFrom(const RowLookup& lookup, const BodyMeasures& m,
-                                std::vector<DbValue>& row) {
-    if (lookup.query == RowQuery::Failed)
-        return RowState::Failed;
-    if (lookup.own) {
-        row = lookup.values;
-        return RowState::Existed;
-    }
-    if (lookup.query == RowQuery::Found) {
-        row = lookup.values;
-        row.resize(kBodyCompositionColumns);
-        for (DbValue& v : row)
-            if (!v.IsNull())
-                v = v.AsDouble();
-    } else {
+std::vector<DbValue> NewBodyCompositionRow(const RowLookup& lookup, const BodyMeasures& m) {
+    if (lookup.query != RowQuery::Found) {
         SeedGeneratorFromClock();
-        row = ComputeBodyComposition(m);
+        return ComputeBodyComposition(m);
     }
-    return RowState::Created;
+    std::vector<DbValue> row = lookup.values;
+    row.resize(kBodyCompositionColumns);
+    for (DbValue& v : row)
+        if (!v.IsNull())
+            v = v.AsDouble();
+    return row;
 }
 
 } // namespace hv

@@ -49,10 +49,9 @@ std::array<std::string, 18> AssessmentCells(const std::vector<DbValue>& stored,
 // The page body: the 18 sections from the composition table to the body form score.
 std::string BodyCompositionBody(const std::vector<DbValue>& stored, const BodyMeasures& m);
 
-// The test's report-99 row from its lookup: the own row as stored (Existed), or a new row
-// (Created): a copy of the person's latest row when there is one (whatever the height and
-// weight are now), otherwise computed afresh. Failed when the lookup failed.
-RowState BodyCompositionRowFrom(const RowLookup& lookup, const BodyMeasures& m,
-                                std::vector<DbValue>& row);
+// A new report-99 row for a test that has none (lookup not own): a copy of the person's
+// latest row when there is one (whatever the height and weight are now), otherwise computed
+// afresh.
+std::vector<DbValue> NewBodyCompositionRow(const RowLookup& lookup, const BodyMeasures& m);
 
 } // namespace hv

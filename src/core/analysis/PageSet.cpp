@@ -34,8 +34,8 @@ std::string CannotKeepFilesText(const fs::path& from, const std::error_code& ec)
 // The names of the files a set wrote.
 using NameSet = std::set<std::string>;
 
-bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, const NameSet& kept,
-            std::string& error);
+bool MatchEntries(const fs::path& from, const fs::path& to, bool skipPages, const NameSet& kept,
+                  std::string& error);
 
 // What an entry of a folder is, as far as a set's folder is concerned; known from the
 // listing of the folder where the file system tells it.
@@ -56,7 +56,7 @@ bool AddEntry(const fs::directory_entry& source, const fs::path& to, std::string
     if (!ec && kind == EntryKind::Link) {
         fs::copy_symlink(source.path(), to, ec);
     } else if (!ec && kind == EntryKind::Folder) {
-        return MakeOwnerFolder(to, error) && Mirror(source.path(), to, false, {}, error);
+        return MakeOwnerFolder(to, error) && MatchEntries(source.path(), to, false, {}, error);
     } else if (!ec) {
         fs::create_hard_link(source.path(), to, ec);
         if (ec)
@@ -64,23 +64,6 @@ bool AddEntry(const fs::directory_entry& source, const fs::path& to, std::string
     }
     if (ec)
         error = CannotKeepFilesText(source.path().parent_path(), ec);
-    return !ec;
-}
-
-// Gives a new folder at to the entries of from (but for its pages, when skipPages, and the
-// names in kept, which the set wrote there).
-bool Mirror(const fs::path& from, const fs::path& to, bool skipPages, const NameSet& kept,
-            std::string& error) {
-    std::error_code ec;
-    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if ((skipPages && IsPageFileName(name)) || kept.contains(name))
-            continue;
-        if (!AddEntry(*it, to / name, error))
-            return false;
-    }
-    if (ec)
-        error = CannotKeepFilesText(from, ec);
     return !ec;
 }
 
@@ -111,10 +94,11 @@ std::map<std::string, EntryKind> EntriesOf(const fs::path& folder, bool skipPage
     return entries;
 }
 
-// Makes a folder that held another set hold what Mirror gives a new one, beside the files the
-// new set wrote (kept): the old set's pages go (with skipPages), entries that are no longer
-// the same as from's are replaced, those from no longer has removed, and what is missing
-// added. Nothing in to is ever written into: its files are links to from's.
+// Gives the folder at to the entries of from without copying, beside the files a set wrote
+// there (kept): in a new folder everything is added; in one that held another set, the old
+// set's pages go (with skipPages), entries that are no longer the same as from's are
+// replaced, those from no longer has removed, and what is missing added. Nothing in to is
+// ever written into: its files are links to from's.
 bool MatchEntries(const fs::path& from, const fs::path& to, bool skipPages, const NameSet& kept,
                   std::string& error) {
     std::error_code ec;
@@ -290,8 +274,7 @@ bool PageSet::Begin(std::string& error) {
         return Failed(error);
     }
     m_absoluteReports = AbsoluteFolder(m_reports);
-    m_recycled = TakeSpare();
-    return m_recycled || CreateFolder(error) || Failed(error);
+    return TakeSpare() || CreateFolder(error) || Failed(error);
 }
 
 // Takes the spare for this Reports and holds it; one that is gone or no longer a folder goes.
@@ -332,29 +315,21 @@ bool PageSet::Write(std::string_view pageName, std::string_view text, std::strin
         return false;
     if (text.empty())
         return true;
+    // Over the old set's file of that name in a recycled folder; through to the disk with
+    // the whole set, in one step before it is put in place.
     const std::string name = PagePath(pageName).filename().string();
-    return WriteSetFile(name, Utf16LeFileBytes(text), error) || Failed(error);
-}
-
-// Writes a file of the set: new in a new folder, over the old set's file of that name in a
-// recycled one. Through to the disk with the whole set, in one step before it is put in
-// place.
-bool PageSet::WriteSetFile(const std::string& name, std::string_view bytes, std::string& error) {
-    const fs::path file = m_work->path() / name;
-    const bool written = m_recycled
-                             ? OverwriteFile(file, bytes, error, WriteThrough::WithFileSystem)
-                             : WriteNewFile(file, bytes, error, WriteThrough::WithFileSystem);
-    if (written)
-        m_written.insert(name);
-    return written;
+    if (!OverwriteFile(m_work->path() / name, Utf16LeFileBytes(text), error,
+                       WriteThrough::WithFileSystem))
+        return Failed(error);
+    m_written.insert(name);
+    return true;
 }
 
 bool PageSet::Commit(std::string& error) {
     if (!Usable(error))
         return false;
-    const bool linked = m_recycled ? MatchEntries(m_reports, m_work->path(), true, m_written, error)
-                                   : Mirror(m_reports, m_work->path(), true, m_written, error);
-    if (!linked || !SyncFileSystem(m_work->path(), error) || !Exchange(error))
+    if (!MatchEntries(m_reports, m_work->path(), true, m_written, error) ||
+        !SyncFileSystem(m_work->path(), error) || !Exchange(error))
         return Failed(error);
     // The exchange is durable once both folders that changed are.
     SyncFolder(m_reports.parent_path());

@@ -48,7 +48,6 @@ public:
 private:
     bool TakeSpare();
     bool CreateFolder(std::string& error);
-    bool WriteSetFile(const std::string& name, std::string_view bytes, std::string& error);
     bool Failed(std::string& error);
     bool Usable(std::string& error) const;
     bool Exchange(std::string& error);
@@ -56,9 +55,8 @@ private:
 
     std::filesystem::path m_reports;
     std::filesystem::path m_absoluteReports;
-    std::unique_ptr<WorkFolder> m_work; // a set given up takes its folder with it
-    FolderHold m_hold;                  // (ended first, before the folder goes)
-    bool m_recycled = false;
+    std::unique_ptr<WorkFolder> m_work;   // a set given up takes its folder with it
+    FolderHold m_hold;                    // (ended first, before the folder goes)
     std::set<std::string> m_written;      // the names of the files this set wrote
     std::optional<std::string> m_failure; // why a step failed; the set is then given up
 };

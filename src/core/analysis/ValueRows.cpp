@@ -143,41 +143,24 @@ std::vector<bool> InsertValueRows(CAdoDb& db, std::int32_t measId,
     return stored;
 }
 
-RowState NumericRowFrom(const RowLookup& lookup, int slot, const ValueSubject& subject,
-                        std::vector<DbValue>& row) {
-    if (lookup.query == RowQuery::Failed)
-        return RowState::Failed;
-    if (lookup.own) {
-        row = lookup.values;
-        return RowState::Existed;
-    }
+std::vector<DbValue> NewNumericRow(const RowLookup& lookup, int slot, const BandShares& shares,
+                                   int age) {
     std::vector<double> values;
     if (lookup.query == RowQuery::Missing) {
         SeedGeneratorFromClock();
-        values = DrawFreshValues(slot, subject.shares, subject.age);
+        values = DrawFreshValues(slot, shares, age);
     } else {
         const int days = FollowUpDays(lookup.measDate, OleNow());
         SeedGeneratorFromClock();
         values = DrawFollowUpValues(slot, ToNumbers(lookup.values), days);
     }
-    row = ToDbValues(values);
-    return RowState::Created;
+    return ToDbValues(values);
 }
 
-RowState TextRowFrom(const RowLookup& lookup, std::vector<DbValue>& row) {
-    switch (lookup.query) {
-    case RowQuery::Found:
-        row = lookup.values;
-        return RowState::Existed;
-    case RowQuery::Failed:
-        return RowState::Failed;
-    case RowQuery::Missing:
-        break;
-    }
+std::vector<DbValue> NewTextRow() {
     SeedGeneratorFromClock();
     const auto texts = DrawTextReportValues();
-    row.assign(texts.begin(), texts.end());
-    return RowState::Created;
+    return {texts.begin(), texts.end()};
 }
 
 } // namespace hv

@@ -51,24 +51,16 @@ struct NewRow {
 // Failures have been shown by the database layer.
 std::vector<bool> InsertValueRows(CAdoDb& db, std::int32_t measId, const std::vector<NewRow>& rows);
 
-// Who the values are generated for.
-struct ValueSubject {
-    std::int32_t measId = 0;
-    std::int32_t examerId = 0;
-    int age = 0;
-    BandShares shares;
-};
-
+// What becomes of a test's row of a report at an analysis.
 enum class RowState { Existed, Created, Failed };
 
-// The test's row of a numeric slot from its lookup: the own row as stored (Existed), or new
-// values (Created): fresh from the bands for the person's first row of the report,
-// otherwise drifting from the person's latest row over the days since its test. Failed,
-// with row untouched, when the lookup failed.
-RowState NumericRowFrom(const RowLookup& lookup, int slot, const ValueSubject& subject,
-                        std::vector<DbValue>& row);
+// New values for the test's row of a numeric slot, which has none (lookup not own): fresh
+// from the bands for the person's first row of the report, otherwise drifting from the
+// person's latest row over the days since its test.
+std::vector<DbValue> NewNumericRow(const RowLookup& lookup, int slot, const BandShares& shares,
+                                   int age);
 
-// The same for the text-valued report.
-RowState TextRowFrom(const RowLookup& lookup, std::vector<DbValue>& row);
+// New values for the test's row of the text-valued report.
+std::vector<DbValue> NewTextRow();
 
 } // namespace hv

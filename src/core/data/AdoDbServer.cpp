@@ -406,6 +406,15 @@ bool ChangesRows(const PGresult* result) {
            status.starts_with("DELETE");
 }
 
+// Takes what a statement gave back: its rows into result (when asked), and how many rows it
+// changed into changedRows when it changes rows.
+void TakeAnswer(const PGresult* answer, int& changedRows, CAdoDb::Result* result) {
+    if (ChangesRows(answer))
+        changedRows = std::atoi(PQcmdTuples(const_cast<PGresult*>(answer)));
+    if (result)
+        ReadResult(answer, *result);
+}
+
 } // namespace
 
 bool server::InTransaction(pg_conn* conn) {
@@ -469,10 +478,7 @@ bool CAdoDb::RunOnServer(std::string_view sql, const DbParams& params, Result* r
             PQclear(PQexec(conn, "ROLLBACK"));
         return Fail(error, conflict, diskFull);
     }
-    if (ChangesRows(answer.result.get()))
-        m_changedRows = std::atoi(PQcmdTuples(answer.result.get()));
-    if (result)
-        ReadResult(answer.result.get(), *result);
+    TakeAnswer(answer.result.get(), m_changedRows, result);
     return true;
 }
 
@@ -514,12 +520,8 @@ std::optional<bool> CAdoDb::RunBatchOnServer(const std::vector<DbStatement>& sta
     // A failure undid the whole batch: run one by one, each statement's failure is its own.
     if (!answer.complete)
         return std::nullopt;
-    for (std::size_t i = 0; i < sendings.size(); ++i) {
-        const PGresult* one = answer.results[i].get();
-        if (ChangesRows(one))
-            m_changedRows = std::atoi(PQcmdTuples(const_cast<PGresult*>(one)));
-        ReadResult(one, results[i].emplace());
-    }
+    for (std::size_t i = 0; i < sendings.size(); ++i)
+        TakeAnswer(answer.results[i].get(), m_changedRows, &results[i].emplace());
     return true;
 }
 
